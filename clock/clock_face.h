@@ -1,0 +1,44 @@
+// Image1 and the three hands over it: the clock-face picture at its own size,
+// and the hands drawn from the pivot in floating point, antialiased.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+#include <array>
+
+namespace daywheel {
+
+// One straight line in window twips, as laid out.
+struct HandLine {
+    QPointF start;
+    QPointF end;
+    double width = 1;  // logical pixels
+    bool visible = true;
+};
+
+class ClockFace : public QWidget {
+    Q_OBJECT
+public:
+    enum Hand { Second = 0, Minute = 1, Hour = 2 };  // Line1, Line2, Line3
+
+    ClockFace(QPoint originTwips, QWidget *parent);
+
+    const HandLine &hand(Hand h) const { return m_hands[h]; }
+    void setHandEnd(Hand h, QPointF endTwips);
+    void setHandVisible(Hand h, bool visible);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPointF toWidget(QPointF twips) const;
+    QRect handBounds(Hand h) const;
+    void updateHand(Hand h);
+
+    QPoint m_originTwips;  // Image1's top left in the window
+    QImage m_picture;
+    std::array<HandLine, 3> m_hands;
+};
+
+}  // namespace daywheel

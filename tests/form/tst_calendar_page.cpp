@@ -1,0 +1,147 @@
+// The calendar page at start-up and on a redraw, on a fake clock.
+#include "form_fixture.h"
+
+#include "system/locale_texts.h"
+
+using namespace daywheel;
+using namespace daywheel::test;
+
+class TestCalendarPage : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnTodaysMonth_data();
+    void startsOnTodaysMonth();
+    void choosingAMonthMovesTheHighlight();
+    void highlightFollowsTheSystemDayAfterMidnight();
+    void highlightMovesToALaterMonthsToday();
+    void yearBeyondTheListStartsOnYearZero();
+    void fractionalAndHugeYearsDrawAtOnce_data();
+    void fractionalAndHugeYearsDrawAtOnce();
+};
+
+void TestCalendarPage::startsOnTodaysMonth_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("firstCell");
+    QTest::addColumn<int>("days");
+    QTest::newRow("5 March 2024") << at(2024, 3, 5) << "MARCH" << 5 << 31;
+    QTest::newRow("last day, 31 March 2024") << at(2024, 3, 31) << "MARCH" << 5 << 31;
+    QTest::newRow("February 2015, four rows") << at(2015, 2, 1) << "FEBRUARY" << 0 << 28;
+    QTest::newRow("29 February 2024") << at(2024, 2, 29) << "FEBRUARY" << 4 << 29;
+    QTest::newRow("March 2025, day 31 in cell 36") << at(2025, 3, 31) << "MARCH" << 6 << 31;
+    QTest::newRow("22 December 2026") << at(2026, 12, 22, 23, 59, 59) << "DECEMBER" << 2 << 31;
+}
+
+void TestCalendarPage::startsOnTodaysMonth()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, month);
+    QFETCH(int, firstCell);
+    QFETCH(int, days);
+    FormFixture f(now);
+    QCOMPARE(f.label("Label12")->text(), month);
+    QCOMPARE(f.label("Label13")->text(), QString::number(now.date().year()));
+    QCOMPARE(f.editBox("Combo2")->text(), QString::number(now.date().year()));
+    QCOMPARE(f.listBox("Combo1")->currentIndex(), now.date().month() - 1);
+    QCOMPARE(f.captions(), pageCaptions(firstCell, days));
+
+    const int today = firstCell + now.date().day() - 1;
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{today});
+    QCOMPARE(f.cell(today)->textColour(), cell_colours::kWhite);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kWhite).size(), 41);
+    for (int i = 0; i < 42; ++i)
+        if (i != today)
+            QCOMPARE(f.cell(i)->textColour(), cell_colours::kBlack);
+    QCOMPARE(f.label("Label10")->text(), shortDateText(now.date()));
+}
+
+// The month box chosen with the keyboard, as a user does.
+void TestCalendarPage::choosingAMonthMovesTheHighlight()
+{
+    FormFixture f(at(2024, 3, 5));
+    ListBox *months = f.listBox("Combo1");
+    QTest::keyClick(months, Qt::Key_Down);
+    QCOMPARE(f.label("Label12")->text(), QStringLiteral("APRIL"));
+    QCOMPARE(f.captions(), pageCaptions(1, 30));
+    QVERIFY(f.cellsWithBackground(cell_colours::kBlue).isEmpty());
+
+    QTest::keyClick(months, Qt::Key_Up);
+    QCOMPARE(f.label("Label12")->text(), QStringLiteral("MARCH"));
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{9});
+}
+
+void TestCalendarPage::highlightFollowsTheSystemDayAfterMidnight()
+{
+    FormFixture f(at(2024, 3, 5, 23, 59, 59));
+    const QString startDate = f.label("Label10")->text();
+    f.clock.advance(2000);  // 6 March
+    ListBox *months = f.listBox("Combo1");
+    QTest::keyClick(months, Qt::Key_Down);
+    QTest::keyClick(months, Qt::Key_Up);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{10});
+    QCOMPARE(f.label("Label10")->text(), startDate);
+}
+
+// Started on 5 March; on 6 April the April page marks the 6th, not the 5th.
+void TestCalendarPage::highlightMovesToALaterMonthsToday()
+{
+    FormFixture f(at(2024, 3, 5));
+    f.clock.set(at(2024, 4, 6));
+    ListBox *months = f.listBox("Combo1");
+    QTest::keyClick(months, Qt::Key_Up);
+    QTest::keyClick(months, Qt::Key_Down);
+    QTest::keyClick(months, Qt::Key_Down);
+    QCOMPARE(f.label("Label12")->text(), QStringLiteral("APRIL"));
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{6});
+    QTest::keyClick(months, Qt::Key_Up);
+    QVERIFY(f.cellsWithBackground(cell_colours::kBlue).isEmpty());
+}
+
+// The list ends at 9999: a clock past it gives an empty year text, which becomes "0".
+void TestCalendarPage::yearBeyondTheListStartsOnYearZero()
+{
+    FormFixture f(at(10000, 3, 5));
+    QCOMPARE(f.editBox("Combo2")->text(), QStringLiteral("0"));
+    QCOMPARE(f.label("Label13")->text(), QStringLiteral("0"));
+    QCOMPARE(f.label("Label12")->text(), QStringLiteral("MARCH"));
+    QCOMPARE(f.captions(), pageCaptions(3, 31));  // 1 March 0 was a Wednesday
+}
+
+// A year typed as a fraction or with an exponent draws at once, inside the grid,
+// one day to a cell.
+void TestCalendarPage::fractionalAndHugeYearsDrawAtOnce_data()
+{
+    QTest::addColumn<QString>("typed");      // typed into the emptied box
+    QTest::addColumn<QString>("insertion");  // then typed after the first character
+    QTest::addColumn<QString>("year");
+    QTest::newRow("2.5") << "25" << "." << "2.5";
+    QTest::newRow("9e99") << "999" << "e" << "9e99";
+    QTest::newRow("1e10") << "110" << "e" << "1e10";
+    QTest::newRow("0.5") << "05" << "." << "0.5";
+}
+
+void TestCalendarPage::fractionalAndHugeYearsDrawAtOnce()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, insertion);
+    QFETCH(QString, year);
+    FormFixture f(at(2024, 3, 5));
+    EditBox *box = f.editBox("Combo2");
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Home);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Right);
+    QTest::keyClicks(box->lineEdit(), insertion);
+    QCOMPARE(box->text(), year);
+    QCOMPARE(f.label("Label13")->text(), year);
+    const QStringList captions = f.captions();
+    QCOMPARE(captions.count(QStringLiteral(" ")), 42 - 31);
+    const int first = int(captions.indexOf(QStringLiteral("1")));
+    QVERIFY(first >= 0 && first <= 7);
+    QCOMPARE(captions.mid(first, 31), pageCaptions(0, 31).mid(0, 31));
+}
+
+QTEST_MAIN(TestCalendarPage)
+#include "tst_calendar_page.moc"

@@ -1,0 +1,182 @@
+// The window as laid out: places, texts, colours, stacking, tab order, focus.
+#include "form_fixture.h"
+
+#include "clock/clock_face.h"
+
+#include <QFrame>
+
+using namespace daywheel;
+using namespace daywheel::test;
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { f = std::make_unique<FormFixture>(at(2024, 3, 5)); }
+    void cleanup() { f.reset(); }
+
+    void isAFixedWindowCaptionedDaywheel();
+    void placesControls_data();
+    void placesControls();
+    void showsTextsAsCreated();
+    void stacksControls();
+    void tabsInOrderFromTheMonthBox();
+    void keepsText2HiddenAndOutOfReach();
+    void listsMonthsAndAmPm();
+    void colours();
+    void paintsTheSeparatorWhite();
+
+private:
+    std::unique_ptr<FormFixture> f;
+};
+
+void TestWindow::isAFixedWindowCaptionedDaywheel()
+{
+    Form1 *w = f->form.get();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Daywheel"));
+    QCOMPARE(w->size(), QSize(554, 385));
+    QCOMPARE(w->minimumSize(), QSize(554, 385));
+    QCOMPARE(w->maximumSize(), QSize(554, 385));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(w->geometry().topLeft(), QPoint(88, 123));
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+}
+
+// Twips from the design, divided by 15.
+void TestWindow::placesControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    const struct { const char *name; int l, t, w, h; } rows[] = {
+        {"Label11", 360, 120, 2895, 375},   {"Label12", 960, 660, 1185, 375},
+        {"Label13", 2190, 660, 1185, 345},  {"Text1", 480, 1080, 2595, 3105},
+        {"Frame1", 510, 1110, 2535, 285},   {"Frame2", 540, 1380, 2475, 2775},
+        {"Label1", -30, 0, 375, 255},       {"Label2", 360, 0, 285, 255},
+        {"Label3", 720, 0, 255, 255},       {"Label7", 2160, 0, 375, 255},
+        {"Label9", 390, 2400, 495, 255},    {"Label10", 990, 2400, 1215, 255},
+        {"Combo1", 210, 4650, 1335, 315},   {"Command3", 1560, 4680, 255, 255},
+        {"Command4", 1800, 4680, 255, 255}, {"Combo2", 2220, 4650, 855, 315},
+        {"Command1", 3060, 4680, 255, 255}, {"Command2", 3270, 4680, 255, 255},
+        {"Command5", 960, 5100, 1575, 315}, {"Text2", 1200, 5040, 1095, 375},
+        {"Label14", 4920, 120, 2025, 465},  {"Label15", 4980, 690, 2055, 315},
+        {"Image1", 4410, 1080, 3120, 3105}, {"Combo3", 4080, 4680, 915, 315},
+        {"Combo4", 5250, 4680, 855, 315},   {"Combo5", 6270, 4680, 855, 315},
+        {"Combo6", 7290, 4680, 825, 315},   {"Command6", 5280, 5160, 1815, 375},
+        {"Label8_0", 0, 120, 255, 255},     {"Label8_6", 2160, 120, 255, 255},
+        {"Label8_38", 1080, 1920, 255, 255}, {"Label8_41", 2160, 1920, 255, 255},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << QRect(r.l, r.t, r.w, r.h);
+}
+
+void TestWindow::placesControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    QCOMPARE(f->find<QWidget>(name)->geometry(), pixels);
+}
+
+void TestWindow::showsTextsAsCreated()
+{
+    QCOMPARE(f->label("Label11")->text(), QStringLiteral("DAYWHEEL"));
+    QCOMPARE(f->label("Label14")->text(), QStringLiteral("CLOCK"));
+    QCOMPARE(f->label("Label9")->text(), QStringLiteral("Today "));
+    const QStringList headings = {"  S", "M", "T", "W", "T", "F", "S"};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(f->label(qPrintable(QStringLiteral("Label%1").arg(i + 1)))->text(), headings[i]);
+    QCOMPARE(f->button("Command1")->text(), QStringLiteral("<"));
+    QCOMPARE(f->button("Command2")->text(), QStringLiteral(">"));
+    QCOMPARE(f->button("Command3")->text(), QStringLiteral("<"));
+    QCOMPARE(f->button("Command4")->text(), QStringLiteral(">"));
+    QCOMPARE(f->button("Command5")->text(), QStringLiteral("Set as current date"));
+    QCOMPARE(f->button("Command6")->text(), QStringLiteral("Set the time"));
+    QVERIFY(f->label("Label11")->font().bold() && f->label("Label11")->font().italic());
+    QCOMPARE(f->label("Label11")->font().pointSizeF(), 12.0);
+    QVERIFY(f->label("Label12")->font().bold() && !f->label("Label12")->font().italic());
+    QCOMPARE(f->label("Label12")->font().pointSizeF(), 8.25);
+}
+
+// The first of this list lies on top.
+void TestWindow::stacksControls()
+{
+    const QStringList topFirst = {"Command6", "Combo6", "Combo5", "Combo4", "Combo3", "Text2",
+                                  "Command5", "Frame1", "Frame2", "Text1", "Command4", "Command3",
+                                  "Command2", "Command1", "Combo2", "Combo1", "Label15", "Label14",
+                                  "Image1", "Label13", "Label12", "Label11"};
+    QStringList stacked;  // children() runs from the bottom of the stack to the top
+    for (QObject *child : f->form->children())
+        if (child->isWidgetType() && topFirst.contains(child->objectName()))
+            stacked.prepend(child->objectName());
+    QCOMPARE(stacked, topFirst);
+    QCOMPARE(f->find<QWidget>("Label8_0")->parentWidget(), f->find<QWidget>("Frame2"));
+    QCOMPARE(f->find<QWidget>("Label1")->parentWidget(), f->find<QWidget>("Frame1"));
+}
+
+void TestWindow::tabsInOrderFromTheMonthBox()
+{
+    QCOMPARE(QApplication::focusWidget(), f->find<QWidget>("Combo1"));
+    const QStringList order = {"Command3", "Command4", "Combo2", "Command1", "Command2", "Command5",
+                               "Combo3", "Combo4", "Combo5", "Combo6", "Command6", "Combo1"};
+    for (const QString &next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        // An editable box's line edit holds the focus for its box.
+        while (focused && !focused->objectName().startsWith(QLatin1String("Com")))
+            focused = focused->parentWidget();
+        QCOMPARE(focused ? focused->objectName() : QString(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f->find<QWidget>("Command6"));
+}
+
+void TestWindow::keepsText2HiddenAndOutOfReach()
+{
+    auto *text2 = f->find<QLineEdit>("Text2");
+    QVERIFY(!text2->isVisible());
+    QCOMPARE(text2->focusPolicy(), Qt::NoFocus);
+    for (int i = 0; i < 42; ++i)
+        QCOMPARE(f->cell(i)->focusPolicy(), Qt::NoFocus);
+}
+
+void TestWindow::listsMonthsAndAmPm()
+{
+    ListBox *months = f->listBox("Combo1");
+    QCOMPARE(months->count(), 12);
+    QCOMPARE(months->itemText(0), QStringLiteral("JANUARY"));
+    QCOMPARE(months->itemText(11), QStringLiteral("DECEMBER"));
+    ListBox *amPm = f->listBox("Combo6");
+    QCOMPARE(amPm->count(), 2);
+    QCOMPARE(amPm->itemText(0), QStringLiteral("AM"));
+    QCOMPARE(amPm->itemText(1), QStringLiteral("PM"));
+    QCOMPARE(amPm->currentIndex(), -1);
+    QCOMPARE(f->editBox("Combo3")->text(), QStringLiteral("Combo3"));
+    QCOMPARE(f->editBox("Combo4")->text(), QStringLiteral("Combo4"));
+    QCOMPARE(f->editBox("Combo5")->text(), QStringLiteral("Combo5"));
+}
+
+void TestWindow::colours()
+{
+    const QPalette scheme = QApplication::palette();
+    QLabel *heading = f->label("Label12");
+    QCOMPARE(heading->palette().color(QPalette::WindowText), scheme.color(QPalette::Highlight));
+    QCOMPARE(heading->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(f->find<QFrame>("Frame2")->palette().color(QPalette::Window),
+             scheme.color(QPalette::HighlightedText));
+    QCOMPARE(f->button("Command5")->palette().color(QPalette::Button), scheme.color(QPalette::Light));
+    QCOMPARE(f->button("Command6")->palette().color(QPalette::Button), scheme.color(QPalette::Light));
+}
+
+// Line4 at x = 3870 / 15 = 258 runs white over the grey from y = 2 to the bottom edge.
+void TestWindow::paintsTheSeparatorWhite()
+{
+    const QImage shot = f->form->grab().toImage();
+    for (int y : {2, 100, 200, 384})
+        QCOMPARE(QColor(shot.pixel(258, y)), QColor(Qt::white));
+    QCOMPARE(QColor(shot.pixel(257, 200)), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(QColor(shot.pixel(259, 200)), QColor(0xE0, 0xE0, 0xE0));
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

@@ -1,0 +1,118 @@
+#include "window/event_boxes.h"
+
+#include <QAbstractItemView>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QTimer>
+
+namespace daywheel {
+
+namespace {
+
+// GotFocus is the user's focus change; the popup and window activation come and go without one.
+bool isGotFocus(QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    const auto reason = static_cast<QFocusEvent *>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
+EditBox::EditBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setCompleter(nullptr);           // inline completion would rewrite typed text
+    setInsertPolicy(NoInsert);       // Enter must not add the typed text to the list
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);  // the year list has 9999 rows
+    connect(lineEdit(), &QLineEdit::textEdited, this, &EditBox::changed);
+    connect(this, &QComboBox::activated, this, &EditBox::onActivated);
+    installEventFilter(this);
+    lineEdit()->installEventFilter(this);
+}
+
+QString EditBox::text() const
+{
+    return lineEdit()->text();
+}
+
+void EditBox::setText(const QString &text)
+{
+    lineEdit()->setText(text);
+    emit changed();
+}
+
+void EditBox::showPopup()
+{
+    m_picking = true;
+    QComboBox::showPopup();
+}
+
+void EditBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    // A pick's activation follows hidePopup synchronously; a dismissed list leaves nothing armed.
+    QTimer::singleShot(0, this, [this] { m_picking = false; });
+}
+
+void EditBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool listKey = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
+                         || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    m_picking = m_picking || listKey;
+    QComboBox::keyPressEvent(event);
+    if (listKey)
+        m_picking = false;
+}
+
+void EditBox::wheelEvent(QWheelEvent *event)
+{
+    m_picking = true;
+    QComboBox::wheelEvent(event);
+    m_picking = false;
+}
+
+void EditBox::onActivated()
+{
+    // Qt also activates a matching entry when editing finishes (Enter, leaving
+    // the box); that is no pick from the list and raises nothing.
+    if (!m_picking)
+        return;
+    m_picking = false;
+    emit clicked();
+}
+
+bool EditBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isGotFocus(event) && (watched == this || watched == lineEdit()))
+        emit gotFocus();
+    return QComboBox::eventFilter(watched, event);
+}
+
+ListBox::ListBox(QWidget *parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, &ListBox::clicked);
+    installEventFilter(this);
+}
+
+void ListBox::setText(const QString &text)
+{
+    const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return;
+    setCurrentIndex(index);
+    emit clicked();
+}
+
+bool ListBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && isGotFocus(event))
+        emit gotFocus();
+    return QComboBox::eventFilter(watched, event);
+}
+
+}  // namespace daywheel

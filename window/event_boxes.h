@@ -1,0 +1,56 @@
+// Combo boxes that follow the window's event rule: a write by code raises the
+// box's handling at once, nested inside the write, exactly as the user's action does.
+#pragma once
+
+#include <QComboBox>
+
+namespace daywheel {
+
+// An editable box with a drop-down list. Change: every change of its text,
+// typed or written through setText. Click: a pick from the list (mouse,
+// arrow keys, wheel), which moves the text without raising Change.
+class EditBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit EditBox(QWidget *parent = nullptr);
+
+    QString text() const;
+    void setText(const QString &text);  // raises Change before it returns
+
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    void changed();
+    void clicked();
+    void gotFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onActivated();
+    bool m_picking = false;  // an activation now comes from the list, not from Enter or leaving the box
+};
+
+// A list-only box. setText chooses the entry with that text and raises Click;
+// so does the user's choice.
+class ListBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+
+    QString text() const { return currentText(); }
+    void setText(const QString &text);  // raises Click before it returns
+
+signals:
+    void clicked();
+    void gotFocus();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+}  // namespace daywheel

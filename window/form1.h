@@ -1,0 +1,90 @@
+// Form1: the one window. It creates its controls from the layout table, owns
+// the form-level values and wires every event to its handler. The handlers
+// themselves live with their subsystem (calendar/, clock/).
+#pragma once
+
+#include "calendar/month_facts.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QFrame;
+
+namespace daywheel {
+
+class SystemClock;
+class MessageBox;
+class EditBox;
+class ListBox;
+class DayCell;
+class ClockFace;
+
+// The fixed colours of the day cells.
+namespace cell_colours {
+inline const QColor kWhite{0xFF, 0xFF, 0xFF};
+inline const QColor kBlack{0x00, 0x00, 0x00};
+inline const QColor kBlue{0x00, 0x00, 0xFF};
+inline const QColor kRed{0xFF, 0x00, 0x00};
+}  // namespace cell_colours
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    Form1(SystemClock &clock, MessageBox &messages, QWidget *parent = nullptr);
+    ~Form1() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createControls();
+    void wireEvents();
+    void Form_Load();
+
+    // calendar/page.cpp
+    void PrepareMonth();
+    void RedrawMonth();
+    void CalendarStartUp();
+    void fillDays(int highlightDay);
+
+    // calendar/navigation.cpp
+    void Combo2_Change();
+    void Combo2_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void stepYear(double by);
+    void stepMonth(int by);
+
+    // Controls, named as designed.
+    QLabel *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
+           *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr;
+    std::array<DayCell *, 42> Label8{};
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr;
+    QFrame *Frame1 = nullptr, *Frame2 = nullptr;
+    ListBox *Combo1 = nullptr, *Combo6 = nullptr;
+    EditBox *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command5 = nullptr, *Command6 = nullptr;
+    ClockFace *Image1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    SystemClock &m_clock;
+    MessageBox &m_messages;
+
+    // Form-level calendar values.
+    MonthFacts m_facts;     // DaysInMonth, MonthCode, CenturyCode and StartCell of the last run
+    int StartCell = 0;      // the cell that takes the next day written
+    int TodayDay = 0;
+    QString LastYearText;
+};
+
+}  // namespace daywheel
