@@ -91,6 +91,7 @@ QWidget *makeWidget(const layout::Control &c, QWidget *container)
     case Kind::EditBox: {
         auto *box = new EditBox(container);
         box->lineEdit()->setText(text);
+        box->lineEdit()->setCursorPosition(0);  // show a long created text from its start
         return box;
     }
     case Kind::Button:
@@ -124,6 +125,10 @@ Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
     p.setColor(QPalette::Window, kWindowGrey);
     setPalette(p);
     setAutoFillBackground(true);
+    // The controls are sized for an 8-point sans face; the desktop's sans at that size fits them.
+    QFont base = font();
+    base.setPointSizeF(8);
+    setFont(base);
     const QSize client(layout::kClientWidth / layout::kTwipsPerPixel,
                        layout::kClientHeight / layout::kTwipsPerPixel);
     setGeometry(QRect(QPoint(layout::kWindowLeft, layout::kWindowTop) / layout::kTwipsPerPixel, client));
