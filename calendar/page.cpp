@@ -1,4 +1,5 @@
 // The calendar page: the headings, the 42 day cells and today's highlight.
+#include "calendar/cell_states.h"
 #include "system/locale_texts.h"
 #include "system/number_text.h"
 #include "system/system_clock.h"
@@ -16,18 +17,6 @@ DayCell *cellAt(const std::array<DayCell *, 42> &cells, int index)
 {
     Q_ASSERT(index >= 0 && index < int(cells.size()));
     return cells[size_t(index)];
-}
-
-void setNormal(DayCell *cell)
-{
-    cell->setBackground(cell_colours::kWhite);
-    cell->setTextColour(cell_colours::kBlack);
-}
-
-void setToday(DayCell *cell)
-{
-    cell->setBackground(cell_colours::kBlue);
-    cell->setTextColour(cell_colours::kWhite);
 }
 
 }  // namespace

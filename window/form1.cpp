@@ -227,6 +227,9 @@ void Form1::wireEvents()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    for (DayCell *cell : Label8)
+        connect(cell, &DayCell::clicked, this, &Form1::Label8_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
 }
 
 void Form1::Form_Load()

@@ -64,6 +64,10 @@ private:
     void stepYear(double by);
     void stepMonth(int by);
 
+    // calendar/day_selection.cpp
+    void Label8_Click(int index);
+    void Command5_Click();
+
     // Controls, named as designed.
     QLabel *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
            *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr;
@@ -85,6 +89,7 @@ private:
     int StartCell = 0;      // the cell that takes the next day written
     int TodayDay = 0;
     QString LastYearText;
+    int SelectedCell = 0;   // the cell last marked; a redraw may have cleared its mark since
 };
 
 }  // namespace daywheel

@@ -1,0 +1,79 @@
+// Marking a day of the page and making it the system date.
+#include "calendar/cell_states.h"
+#include "system/date_text.h"
+#include "system/message_box.h"
+#include "system/system_clock.h"
+#include "window/event_boxes.h"
+#include "window/form1.h"
+
+#include <QLineEdit>
+
+namespace daywheel {
+
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+
+}  // namespace
+
+// The mark is the red background alone; SelectedCell only says where it was put last.
+void Form1::Label8_Click(int index)
+{
+    DayCell *cell = Label8[size_t(index)];
+    if (cell->text() == kBlank || cell->background() == cell_colours::kBlue)
+        return;
+    DayCell *marked = Label8[size_t(SelectedCell)];
+    if (marked->background() == cell_colours::kRed)
+        marked->setBackground(cell_colours::kWhite);
+    cell->setBackground(cell_colours::kRed);
+    SelectedCell = index;
+}
+
+void Form1::Command5_Click()
+{
+    Text2->setText(QString());
+    for (DayCell *cell : Label8) {
+        if (cell->background() == cell_colours::kRed) {
+            Text2->setText(QString::number(Combo1->currentIndex() + 1) + u'/');
+            Text2->setText(Text2->text() + cell->text() + u'/' + Combo2->text());
+        }
+    }
+
+    const auto date = readDate(Text2->text());
+    if (!date) {
+        m_messages.show(this, QStringLiteral("Select a date"));
+        return;
+    }
+    const int year = int(date->year());
+    if (year < 1980) {
+        m_messages.show(this, QStringLiteral("Year specified is less than supported"));
+        return;
+    }
+    if (year > 2099) {
+        m_messages.show(this, QStringLiteral("Year specified is more than supported"));
+        return;
+    }
+
+    // Only the date changes: the time of day is the clock's own, read now.
+    const QDate newDate(year, int(unsigned(date->month())), int(unsigned(date->day())));
+    const SetClockResult result = m_clock.setDateTime(QDateTime(newDate, m_clock.now().time()));
+    if (!result.ok) {
+        // Going on would show the page of a date the system never took.
+        m_messages.show(this, result.reason);
+        return;
+    }
+
+    const QDate today = m_clock.now().date();
+    Combo1->setText(Combo1->itemText(today.month() - 1));
+    Combo2->setText(QString::number(today.year()));
+
+    for (DayCell *cell : Label8) {
+        if (cell->background() == cell_colours::kBlue)
+            setNormal(cell);
+        TodayDay = m_clock.now().date().day();
+        if (cell->text() == QString::number(TodayDay))
+            setToday(cell);
+    }
+}
+
+}  // namespace daywheel

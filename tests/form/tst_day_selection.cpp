@@ -1,0 +1,289 @@
+// Marking a day and "Set as current date", on a fake clock.
+#include "calendar_steps.h"
+
+using namespace daywheel;
+using namespace daywheel::test;
+
+namespace {
+
+const QString kSelectADate = QStringLiteral("Select a date");
+const QString kTooEarly = QStringLiteral("Year specified is less than supported");
+const QString kTooLate = QStringLiteral("Year specified is more than supported");
+
+struct CellLook {
+    QString caption;
+    QColor background, text;
+    bool operator==(const CellLook &) const = default;
+};
+
+QList<CellLook> looks(const FormFixture &f)
+{
+    QList<CellLook> all;
+    for (int i = 0; i < 42; ++i)
+        all << CellLook{f.cell(i)->text(), f.cell(i)->background(), f.cell(i)->textColour()};
+    return all;
+}
+
+QLineEdit *text2(const FormFixture &f)
+{
+    return f.find<QLineEdit>(QStringLiteral("Text2"));
+}
+
+// One user action, written as a table cell: "mark 12", "month down", "month up",
+// "year up", "year down", "set".
+void act(const FormFixture &f, const QString &step)
+{
+    const QStringList words = step.split(u' ');
+    if (words[0] == u"mark")
+        markDay(f, words[1].toInt());
+    else if (step == u"month down")
+        QTest::keyClick(f.listBox("Combo1"), Qt::Key_Down);
+    else if (step == u"month up")
+        QTest::keyClick(f.listBox("Combo1"), Qt::Key_Up);
+    else if (step == u"year up")
+        f.click("Command2");
+    else if (step == u"year down")
+        f.click("Command1");
+    else if (step == u"set")
+        f.click("Command5");
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+}
+
+}  // namespace
+
+class TestDaySelection : public QObject {
+    Q_OBJECT
+private slots:
+    void yearsOfTheDateText_data();
+    void yearsOfTheDateText();
+    void withoutAMarkAsksToSelectADate_data();
+    void withoutAMarkAsksToSelectADate();
+    void todayAndBlankCellsCannotBeMarked_data();
+    void todayAndBlankCellsCannotBeMarked();
+    void aSecondClickMovesTheMark();
+    void anOldMarksCellKeepsItsColours_data();
+    void anOldMarksCellKeepsItsColours();
+    void settingMovesThePageAndTheHighlight_data();
+    void settingMovesThePageAndTheHighlight();
+    void aRefusalIsShownAndChangesNothing_data();
+    void aRefusalIsShownAndChangesNothing();
+};
+
+// 12 March of the typed year: the three tests in order, the date as read, the page after it.
+void TestDaySelection::yearsOfTheDateText_data()
+{
+    QTest::addColumn<QString>("yearText");
+    QTest::addColumn<QString>("prompt");  // empty: the date is set
+    QTest::addColumn<QDate>("set");
+    QTest::newRow("1979 too early") << "1979" << kTooEarly << QDate();
+    QTest::newRow("1980 passes") << "1980" << QString() << QDate(1980, 3, 12);
+    QTest::newRow("2099 passes") << "2099" << QString() << QDate(2099, 3, 12);
+    QTest::newRow("2100 too late") << "2100" << kTooLate << QDate();
+    QTest::newRow("24 is 2024") << "24" << QString() << QDate(2024, 3, 12);
+    QTest::newRow("5 is 2005") << "5" << QString() << QDate(2005, 3, 12);
+    QTest::newRow("29 is 2029") << "29" << QString() << QDate(2029, 3, 12);
+    QTest::newRow("30 is 1930, too early") << "30" << kTooEarly << QDate();
+    QTest::newRow("0005 stands as year 5") << "0005" << kTooEarly << QDate();
+    QTest::newRow("negative is no date") << "-5" << kSelectADate << QDate();
+    QTest::newRow("fraction is no date") << "2.5" << kSelectADate << QDate();
+    QTest::newRow("exponent is no date") << "2e3" << kSelectADate << QDate();
+}
+
+void TestDaySelection::yearsOfTheDateText()
+{
+    QFETCH(QString, yearText);
+    QFETCH(QString, prompt);
+    QFETCH(QDate, set);
+    FormFixture f(at(2024, 3, 5, 10, 15, 0));
+    const QString startDate = f.label("Label10")->text();
+    typeYear(f, yearText);
+    QCOMPARE(f.editBox("Combo2")->text(), yearText);
+    markDay(f, 12);
+    const QList<CellLook> before = looks(f);
+    f.click("Command5");
+
+    if (!prompt.isEmpty()) {
+        QCOMPARE(f.messages.prompts, QStringList{prompt});
+        QVERIFY(f.clock.requests.isEmpty());
+        QCOMPARE(looks(f), before);  // the mark stays, the page stays
+        QCOMPARE(f.editBox("Combo2")->text(), yearText);
+        QCOMPARE(text2(f)->text(), QStringLiteral("3/12/") + yearText);
+        return;
+    }
+    QVERIFY(f.messages.prompts.isEmpty());
+    QCOMPARE(f.clock.requests, QList<QDateTime>{QDateTime(set, QTime(10, 15, 0))});
+    QCOMPARE(f.editBox("Combo2")->text(), QString::number(set.year()));  // the full year
+    QCOMPARE(f.label("Label13")->text(), QString::number(set.year()));
+    QCOMPARE(f.captions(), monthPage(set.year(), 2));
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cellOf(f, QStringLiteral("12"))});
+    QVERIFY(f.cellsWithBackground(cell_colours::kRed).isEmpty());
+    QCOMPARE(f.label("Label10")->text(), startDate);
+}
+
+void TestDaySelection::withoutAMarkAsksToSelectADate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("nothing marked") << QStringList{} << 0;
+    QTest::newRow("mark cleared by choosing a month") << QStringList{"mark 12", "month down", "month up"} << 0;
+    QTest::newRow("mark cleared by the year arrows") << QStringList{"mark 12", "year up", "year down"} << 0;
+    QTest::newRow("today's cell clicked") << QStringList{"mark 5"} << 0;
+    QTest::newRow("set twice with one mark") << QStringList{"mark 12", "set"} << 1;
+}
+
+void TestDaySelection::withoutAMarkAsksToSelectADate()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, requests);
+    FormFixture f(at(2024, 3, 5));
+    for (const QString &step : steps)
+        act(f, step);
+    f.click("Command5");
+    QCOMPARE(f.messages.prompts, QStringList{kSelectADate});
+    QCOMPARE(f.clock.requests.size(), requests);
+    QCOMPARE(text2(f)->text(), QString());
+}
+
+void TestDaySelection::todayAndBlankCellsCannotBeMarked_data()
+{
+    // March 2024: day 1 in cell 5, today (the 5th) in cell 9, day 31 in cell 35.
+    QTest::addColumn<int>("cell");
+    QTest::newRow("today's cell") << 9;
+    QTest::newRow("blank before day 1") << 4;
+    QTest::newRow("blank after the last day") << 36;
+    QTest::newRow("last blank cell") << 41;
+}
+
+void TestDaySelection::todayAndBlankCellsCannotBeMarked()
+{
+    QFETCH(int, cell);
+    FormFixture f(at(2024, 3, 5));
+    markDay(f, 20);
+    const QList<CellLook> before = looks(f);
+    f.clickCell(cell);
+    QCOMPARE(looks(f), before);  // the earlier mark stays too
+}
+
+void TestDaySelection::aSecondClickMovesTheMark()
+{
+    FormFixture f(at(2024, 3, 5));
+    const int first = cellOf(f, QStringLiteral("12"));
+    const int second = cellOf(f, QStringLiteral("20"));
+    f.clickCell(first);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kRed), QList<int>{first});
+    QCOMPARE(f.cell(first)->textColour(), cell_colours::kBlack);
+    f.clickCell(second);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kRed), QList<int>{second});
+    QCOMPARE(f.cell(first)->background(), cell_colours::kWhite);
+    QCOMPARE(f.cell(first)->textColour(), cell_colours::kBlack);
+    f.clickCell(second);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kRed), QList<int>{second});
+}
+
+// The cell last marked may show today's highlight by now; a new mark must not whiten it.
+void TestDaySelection::anOldMarksCellKeepsItsColours_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("today");
+    // 1 February 2015 is a Sunday: today sits in cell 0, where the mark is said to be at start-up.
+    QTest::newRow("first click, today in cell 0") << at(2015, 2, 1) << QStringList{} << 0;
+    // 9 April 2024 shares cell 9 with today, 5 March.
+    QTest::newRow("marked in April, today's cell in March")
+        << at(2024, 3, 5) << QStringList{"month down", "mark 9", "month up"} << 9;
+}
+
+void TestDaySelection::anOldMarksCellKeepsItsColours()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QStringList, steps);
+    QFETCH(int, today);
+    FormFixture f(now);
+    for (const QString &step : steps)
+        act(f, step);
+    markDay(f, 20);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{today});
+    QCOMPARE(f.cell(today)->textColour(), cell_colours::kWhite);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kRed), QList<int>{cellOf(f, QStringLiteral("20"))});
+}
+
+void TestDaySelection::settingMovesThePageAndTheHighlight_data()
+{
+    QTest::addColumn<QString>("yearText");
+    QTest::addColumn<int>("monthIndex");
+    QTest::addColumn<int>("day");
+    QTest::newRow("a day of the month shown at start") << "2024" << 2 << 12;
+    QTest::newRow("another month and year") << "2025" << 6 << 19;
+    QTest::newRow("29 February of a leap year") << "2028" << 1 << 29;
+    QTest::newRow("the 31st") << "1999" << 11 << 31;
+}
+
+void TestDaySelection::settingMovesThePageAndTheHighlight()
+{
+    QFETCH(QString, yearText);
+    QFETCH(int, monthIndex);
+    QFETCH(int, day);
+    FormFixture f(at(2024, 3, 5, 23, 40, 7));
+    const QString startDate = f.label("Label10")->text();
+    typeYear(f, yearText);
+    chooseMonth(f, monthIndex);
+    markDay(f, day);
+    f.clock.advance(15 * 60 * 1000);  // the time of day is read when the date is set: 23:55:07
+    f.click("Command5");
+
+    const QDate date(yearText.toInt(), monthIndex + 1, day);
+    QVERIFY(f.messages.prompts.isEmpty());
+    QCOMPARE(f.clock.requests, QList<QDateTime>{QDateTime(date, QTime(23, 55, 7))});
+    QCOMPARE(f.listBox("Combo1")->currentIndex(), monthIndex);
+    QCOMPARE(f.editBox("Combo2")->text(), yearText);
+    QCOMPARE(f.label("Label12")->text(), f.listBox("Combo1")->itemText(monthIndex));
+    QCOMPARE(f.captions(), monthPage(date.year(), monthIndex));
+    const int cell = cellOf(f, QString::number(day));
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cell});
+    QCOMPARE(f.cell(cell)->textColour(), cell_colours::kWhite);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kWhite).size(), 41);
+    QCOMPARE(f.label("Label10")->text(), startDate);
+
+    // The highlight now follows the new date through later redraws.
+    act(f, "year up");
+    act(f, "year down");
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cell});
+}
+
+void TestDaySelection::aRefusalIsShownAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("yearText");
+    QTest::addColumn<int>("monthIndex");
+    QTest::newRow("a day of the month shown at start") << "2024" << 2;
+    QTest::newRow("another month and year") << "2025" << 6;
+}
+
+void TestDaySelection::aRefusalIsShownAndChangesNothing()
+{
+    QFETCH(QString, yearText);
+    QFETCH(int, monthIndex);
+    FormFixture f(at(2024, 3, 5, 10, 15, 0));
+    const QString reason = QStringLiteral("The system clock was not changed: automatic time synchronisation is on.");
+    f.clock.refusal = reason;
+    typeYear(f, yearText);
+    chooseMonth(f, monthIndex);
+    markDay(f, 19);
+    const QList<CellLook> before = looks(f);
+    f.click("Command5");
+
+    QCOMPARE(f.messages.prompts, QStringList{reason});
+    QCOMPARE(f.clock.requests.size(), 1);
+    QCOMPARE(f.clock.now(), at(2024, 3, 5, 10, 15, 0));
+    QCOMPARE(looks(f), before);
+    QCOMPARE(f.listBox("Combo1")->currentIndex(), monthIndex);
+    QCOMPARE(f.editBox("Combo2")->text(), yearText);
+
+    // Still marked: a second press asks the system again rather than for a date.
+    f.click("Command5");
+    QCOMPARE(f.messages.prompts, (QStringList{reason, reason}));
+    QCOMPARE(f.clock.requests.size(), 2);
+}
+
+QTEST_MAIN(TestDaySelection)
+#include "tst_day_selection.moc"
