@@ -230,10 +230,13 @@ void Form1::wireEvents()
     for (DayCell *cell : Label8)
         connect(cell, &DayCell::clicked, this, &Form1::Label8_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }
 
 void Form1::Form_Load()
 {
+    PrepareClock();
     CalendarStartUp();
 }
 
