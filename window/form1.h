@@ -72,6 +72,15 @@ private:
     void PrepareClock();
     void Timer1_Timer();
 
+    // clock/time_fields.cpp
+    void FillTimeLists();
+    void checkTimeText(EditBox *field, const QString &emptied, double highest, QString &last);
+    void Combo3_Change();
+    void Combo4_Change();
+    void Combo5_Change();
+    void TimeField_GotFocus();
+    void Command6_Click();
+
     // Controls, named as designed.
     QLabel *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
            *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr;
@@ -98,6 +107,8 @@ private:
     // Form-level clock values.
     std::array<hands::TwipPoint, 3> HandRest{};  // Line1, Line2, Line3 as laid out
     double SecondAngle = 0, MinuteAngle = 0, HourAngle = 0;
+    QString LastHourText, LastMinuteText;  // the fields' texts after their last check
+    qint16 LastSecond = 0;                 // the second field's whole value after its last check
 };
 
 }  // namespace daywheel
