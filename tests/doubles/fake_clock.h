@@ -15,6 +15,8 @@ public:
     SetClockResult setDateTime(const QDateTime &local) override
     {
         requests.append(local);
+        if (!local.isValid())  // a local time the zone skips, as the host clock refuses it
+            return {false, QStringLiteral("The system clock was not changed: the system does not accept this date and time.")};
         if (!refusal.isEmpty())
             return {false, refusal};
         m_now = local;
