@@ -8,11 +8,14 @@
 #include "window/form1.h"
 
 #include <QDBusConnection>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -58,16 +61,22 @@ QList<QJsonObject> setTimeCalls()
 const QDateTime kBerlinMorning(QDate(2005, 3, 12), QTime(10, 15, 30, 250));
 constexpr qint64 kBerlinMorningUsecUtc = 1110618930250000;
 
+// Short enough for a test, long enough for a loaded machine's bus to answer.
+constexpr std::chrono::milliseconds kShortTimeout = 700ms;
+
 // The window on the host clock, as the program builds it, with prompts recorded.
 struct HostForm {
     HostClock clock;
     test::RecordingMessageBox messages;
     Form1 form{clock, messages};
 
-    HostForm()
+    explicit HostForm(std::chrono::milliseconds timeout = HostClock::kDefaultTimeout)
+        : clock(QDBusConnection::systemBus(), timeout)
     {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
     }
 
     template <typename T>
@@ -105,6 +114,33 @@ struct HostForm {
         QTest::mouseClick(cell(cellOf(day)), Qt::LeftButton);
         QTest::mouseClick(find<QPushButton>(QStringLiteral("Command5")), Qt::LeftButton);
     }
+
+    // Focus into the hour field stops the clock; the user then types each field's text.
+    void typeTime(const QStringList &texts)
+    {
+        const char *fields[] = {"Combo3", "Combo4", "Combo5"};
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit *edit = find<EditBox>(QString::fromLatin1(fields[i]))->lineEdit();
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->selectAll();
+            QTest::keyClicks(edit, texts[i]);
+        }
+    }
+
+    // All the window shows of the page, the mark and the time fields.
+    QStringList look()
+    {
+        QStringList all = captions();
+        for (int i = 0; i < 42; ++i)
+            all << cell(i)->background().name() + cell(i)->textColour().name();
+        all << monthText() << yearText();
+        for (const char *name : {"Label12", "Label13", "Label15"})
+            all << find<QLabel>(QString::fromLatin1(name))->text();
+        for (const char *name : {"Combo3", "Combo4", "Combo5"})
+            all << find<EditBox>(QString::fromLatin1(name))->text();
+        all << find<ListBox>(QStringLiteral("Combo6"))->currentText();
+        return all;
+    }
 };
 
 }  // namespace
@@ -121,9 +157,9 @@ private slots:
     void withoutABusTheSystemCallSetsTheClock();
     void aRefusedSystemCallIsReported();
 
-    // With a timedated that refuses or never answers.
-    void refusalIsShownAndThePageStays_data();
-    void refusalIsShownAndThePageStays();
+    // With a timedated that refuses or never answers, or none at all.
+    void aFailureIsOneMessageAndThePageStays_data();
+    void aFailureIsOneMessageAndThePageStays();
     void anUnansweredCallEndsAtTheTimeoutWhileTimersRun();
 };
 
@@ -176,46 +212,83 @@ void TestHostWriter::withoutABusTheSystemCallSetsTheClock()
 
 void TestHostWriter::aRefusedSystemCallIsReported()
 {
-    // Without its file the shim's clock_settime answers EPERM, as the kernel does without CAP_SYS_TIME.
-    const QByteArray file = qgetenv("DAYWHEEL_TIMESHIFT_FILE");
+    // Told so, the shim's clock_settime answers EPERM, as the kernel does without CAP_SYS_TIME.
     const QDateTime before = QDateTime::currentDateTime();
-    qunsetenv("DAYWHEEL_TIMESHIFT_FILE");
+    qputenv("DAYWHEEL_TIMESHIFT_REFUSE_SET", "1");
     HostClock clock(QDBusConnection(QStringLiteral("no such bus")));
     const SetClockResult result = clock.setDateTime(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
-    qputenv("DAYWHEEL_TIMESHIFT_FILE", file);
+    qunsetenv("DAYWHEEL_TIMESHIFT_REFUSE_SET");
     QVERIFY(!result.ok);
     QCOMPARE(result.reason, QStringLiteral("The system clock was not changed: you are not permitted to change it."));
     QVERIFY(qAbs(QDateTime::currentDateTime().msecsTo(before)) < 5000);
 }
 
-void TestHostWriter::refusalIsShownAndThePageStays_data()
+void TestHostWriter::aFailureIsOneMessageAndThePageStays_data()
 {
+    QTest::addColumn<bool>("settingTheDate");
+    QTest::addColumn<bool>("timedatedAsked");
     QTest::addColumn<QString>("reason");
-    // The registration picks the row that matches its timedated.
-    QTest::newRow("automatic sync")
-        << "The system clock was not changed: automatic time synchronisation is on. Turn it off in the "
-           "system's date and time settings to set the clock by hand.";
-    QTest::newRow("access denied") << "The system clock was not changed: you are not authorised to change it.";
+    // The registration picks the rows that match its timedated.
+    const struct {
+        const char *name;
+        bool asked;
+        const char *reason;
+    } failures[] = {
+        {"automatic sync", true,
+         "The system clock was not changed: automatic time synchronisation is on. Turn it off in the "
+         "system's date and time settings to set the clock by hand."},
+        {"access denied", true, "The system clock was not changed: you are not authorised to change it."},
+        {"no reply", true, "The system clock was not changed: the system's time service did not answer in time."},
+        // No timedated on the bus, and clock_settime refused with EPERM.
+        {"no service", false, "The system clock was not changed: you are not permitted to change it."},
+    };
+    for (const auto &failure : failures) {
+        QTest::addRow("%s, date", failure.name) << true << failure.asked << QString::fromUtf8(failure.reason);
+        QTest::addRow("%s, time", failure.name) << false << failure.asked << QString::fromUtf8(failure.reason);
+    }
 }
 
-void TestHostWriter::refusalIsShownAndThePageStays()
+// "Set as current date" for 12 March 2005, or "Set the time" to 3:05:09 PM: one message
+// that says why, and the window as it was, within the short timeout.
+void TestHostWriter::aFailureIsOneMessageAndThePageStays()
 {
+    QFETCH(bool, settingTheDate);
+    QFETCH(bool, timedatedAsked);
     QFETCH(QString, reason);
-    HostForm f;
-    const QDateTime before = f.clock.now();
-    f.typeYear(QStringLiteral("2005"));
-    const QStringList page = f.captions();
-    const QString month = f.monthText();
-    const int marked = f.cellOf(12);
-    f.setDay(12);
+    // Where no timedated answers, the shim refuses clock_settime as the kernel does without CAP_SYS_TIME.
+    qputenv("DAYWHEEL_TIMESHIFT_REFUSE_SET", timedatedAsked ? "0" : "1");
+    const auto allowSetting = qScopeGuard([] { qunsetenv("DAYWHEEL_TIMESHIFT_REFUSE_SET"); });
 
+    HostForm f(kShortTimeout);
+    f.typeYear(QStringLiteral("2005"));
+    QTest::mouseClick(f.cell(f.cellOf(12)), Qt::LeftButton);
+    // The clock stands still from here, so that the fields show what the user left in them.
+    f.typeTime({QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("9")});
+    auto *ampm = f.find<ListBox>(QStringLiteral("Combo6"));
+    ampm->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(ampm, Qt::Key_End);
+    QCOMPARE(ampm->currentText(), QStringLiteral("PM"));
+    auto *timer = f.find<QTimer>(QStringLiteral("Timer1"));
+    QVERIFY(!timer->isActive());
+
+    const QStringList before = f.look();
+    const QDateTime clockBefore = f.clock.now();
+    const qsizetype callsBefore = setTimeCalls().size();
+    QElapsedTimer waited;
+    waited.start();
+    QTest::mouseClick(f.find<QPushButton>(settingTheDate ? QStringLiteral("Command5") : QStringLiteral("Command6")),
+                      Qt::LeftButton);
+    const qint64 waitedMs = waited.elapsed();
+
+    qInfo("waited %lld ms (timeout %lld ms)", waitedMs, qlonglong(kShortTimeout.count()));
     QCOMPARE(f.messages.prompts, QStringList{reason});
-    QCOMPARE(setTimeCalls().size(), 1);
-    QVERIFY(qAbs(f.clock.now().msecsTo(before)) < 5000);
-    QCOMPARE(f.yearText(), QStringLiteral("2005"));
-    QCOMPARE(f.monthText(), month);
-    QCOMPARE(f.captions(), page);
-    QCOMPARE(f.cell(marked)->background(), QColor(0xFF, 0x00, 0x00));
+    QCOMPARE(setTimeCalls().size(), callsBefore + (timedatedAsked ? 1 : 0));
+    QVERIFY2(waitedMs < kShortTimeout.count() + 5000, "the window waited well past its timeout");
+    QVERIFY(qAbs(f.clock.now().msecsTo(clockBefore)) < waitedMs + 1000);
+    QCOMPARE(f.look(), before);
+    QCOMPARE(f.cell(f.cellOf(12))->background(), QColor(0xFF, 0x00, 0x00));
+    // "Set the time" starts the clock again whatever the answer; a failed date leaves it as it was.
+    QCOMPARE(timer->isActive(), !settingTheDate);
 }
 
 void TestHostWriter::anUnansweredCallEndsAtTheTimeoutWhileTimersRun()

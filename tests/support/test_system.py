@@ -12,7 +12,7 @@ As a module (from /usr/bin/python3):
 As a CLI, runs COMMAND inside the fake system and returns its exit code:
     /usr/bin/python3 test_system.py --shim PATH [--now ISO | --now-epoch N]
         [--tz ZONE] [--log FILE] [--refuse NAME [--message TEXT]] [--no-reply]
-        [--ntp] [--timedated-arg=ARG ...] [--keep] -- COMMAND ARGS...
+        [--ntp] [--timedated-arg=ARG ...] [--no-timedated] [--keep] -- COMMAND ARGS...
 """
 import argparse
 import json
@@ -81,7 +81,7 @@ class TestSystem:
     """Starts everything on enter and tears it all down on exit, even on errors."""
 
     def __init__(self, shim, now=None, now_epoch=None, tz=None, log=None, refuse=None, message=None,
-                 no_reply=False, ntp=False, timedated_args=(), keep=False):
+                 no_reply=False, ntp=False, timedated_args=(), keep=False, no_timedated=False):
         self.shim = os.path.abspath(shim)
         self.wanted_ns = None
         if now is not None:
@@ -100,6 +100,7 @@ class TestSystem:
         if ntp:
             self.timedated_args.append("--ntp")
         self.keep = keep
+        self.no_timedated = no_timedated
         self.dir = None
         self.bus = None
         self.timedated = None
@@ -131,7 +132,8 @@ class TestSystem:
         helper_env = {k: v for k, v in os.environ.items() if k not in ("LD_PRELOAD", "DAYWHEEL_TIMESHIFT_FILE")}
         self.bus_address = self._start_bus(helper_env)
         helper_env["DBUS_SYSTEM_BUS_ADDRESS"] = self.bus_address
-        self._start_timedated(helper_env)
+        if not self.no_timedated:
+            self._start_timedated(helper_env)
         self._probe_shim(helper_env)
 
         self.env = dict(os.environ)
@@ -236,6 +238,8 @@ def parse_args(argv):
     parser.add_argument("--ntp", action="store_true", help="timedated reports NTP on and refuses SetTime")
     parser.add_argument("--timedated-arg", action="append", default=[], metavar="ARG",
                         help="extra fake_timedated.py argument (repeatable)")
+    parser.add_argument("--no-timedated", action="store_true",
+                        help="start no timedated: the bus answers SetTime with ServiceUnknown")
     parser.add_argument("--keep", action="store_true", help="keep the temp dir for inspection")
     parser.add_argument("command", nargs=argparse.REMAINDER, help="-- COMMAND ARGS...")
     args = parser.parse_args(argv)
@@ -273,7 +277,8 @@ def main(argv=None):
     try:
         with TestSystem(args.shim, now=args.now, now_epoch=args.now_epoch, tz=args.tz, log=args.log,
                         refuse=args.refuse, message=args.message, no_reply=args.no_reply, ntp=args.ntp,
-                        timedated_args=args.timedated_arg, keep=args.keep) as system:
+                        timedated_args=args.timedated_arg, keep=args.keep,
+                        no_timedated=args.no_timedated) as system:
             if args.keep:
                 print(f"test_system: files kept in {system.dir}", file=sys.stderr)
             return run_command(system, args.command)

@@ -196,7 +196,9 @@ static int write_offset(const char *path, long long offset)
 static int set_fake_now(const struct timespec *wanted)
 {
     const char *path = getenv(ENV_NAME);
-    if (!path || !*path) {
+    const char *refuse = getenv("DAYWHEEL_TIMESHIFT_REFUSE_SET");
+    /* Without the file, or when told to, refuse as the kernel does without CAP_SYS_TIME. */
+    if (!path || !*path || (refuse && *refuse && strcmp(refuse, "0") != 0)) {
         errno = EPERM;
         return -1;
     }

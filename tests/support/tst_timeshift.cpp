@@ -288,6 +288,7 @@ void testRefusals()
         bool withFile;
         int err;
         std::function<int()> call;
+        bool toldToRefuse = false;
     } cases[] = {
         {"clock_settime(CLOCK_MONOTONIC)", true, EINVAL, [&] { return clock_settime(CLOCK_MONOTONIC, &valid); }},
         {"clock_settime(CLOCK_BOOTTIME)", true, EINVAL, [&] { return clock_settime(CLOCK_BOOTTIME, &valid); }},
@@ -346,14 +347,25 @@ void testRefusals()
              timeval tv{0, 500000};
              return settimeofday(&tv, nullptr);
          }},
+        {"clock_settime with DAYWHEEL_TIMESHIFT_REFUSE_SET", true, EPERM,
+         [&] { return clock_settime(CLOCK_REALTIME, &valid); }, true},
+        {"settimeofday with DAYWHEEL_TIMESHIFT_REFUSE_SET", true, EPERM, [] {
+             timeval tv{0, 500000};
+             return settimeofday(&tv, nullptr);
+         }, true},
     };
     for (const Case &c : cases) {
         writeFile("77\n");
         if (!c.withFile)
             unsetenv("DAYWHEEL_TIMESHIFT_FILE");
+        if (c.toldToRefuse)
+            setenv("DAYWHEEL_TIMESHIFT_REFUSE_SET", "1", 1);
         errno = 0;
         int ret = c.call();
         int err = errno;
+        if (c.toldToRefuse)
+            check(shimOffset() == 77, std::string(c.what) + " still shifts the clock it refuses to set");
+        unsetenv("DAYWHEEL_TIMESHIFT_REFUSE_SET");
         setenv("DAYWHEEL_TIMESHIFT_FILE", offsetFile.c_str(), 1);
         check(ret == -1 && err == c.err, std::string(c.what) + " fails with " + std::strerror(c.err));
         check(fileText() == "77\n", std::string(c.what) + " leaves the offset alone");
