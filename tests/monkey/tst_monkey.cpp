@@ -200,6 +200,7 @@ public:
 
     // Applies the action; an empty result means every invariant holds afterwards.
     QString apply(const Action &a);
+    qint64 ticks = 0;  // delivered: a stopped clock takes none
 
 private:
     QString checkInvariants();
@@ -237,6 +238,7 @@ PageLook Monkey::page() const
 void Monkey::tick()
 {
     f.clock.advance(480);
+    ++ticks;
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
 }
 
@@ -510,8 +512,15 @@ void TestMonkey::randomActionsKeepThePageWhole()
                              .arg(seed)
                              .arg(done.last().describe(), fault)));
     }
-    qInfo("%d actions of seed %llu in %.1f s; %lld messages, %lld clock settings", count, seed,
-          elapsed.elapsed() / 1000.0, qlonglong(f.messages.prompts.size()), qlonglong(f.clock.requests.size()));
+    qInfo("%d actions of seed %llu in %.1f s: %lld ticks, %lld clock settings asked, %lld messages", count, seed,
+          elapsed.elapsed() / 1000.0, monkey.ticks, qlonglong(f.clock.requests.size()),
+          qlonglong(f.messages.prompts.size()));
+    QMap<QString, int> byText;
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    for (const QString &prompt : std::as_const(f.messages.prompts))
+        ++byText[QString(prompt).replace(quoted, QStringLiteral("\"...\""))];
+    for (auto it = byText.cbegin(); it != byText.cend(); ++it)
+        qInfo("%6d x %s", it.value(), qPrintable(it.key()));
 }
 
 QTEST_MAIN(TestMonkey)
