@@ -205,7 +205,7 @@ public:
 private:
     QString checkInvariants();
     QString checkTimeField(const char *name, double highest);
-    QString checkHands(int second);
+    QString checkTick(QTime time);
     PageLook page() const;
     void tick();
     void jump(int arg);
@@ -363,13 +363,22 @@ QString Monkey::apply(const Action &a)
             return QStringLiteral("a click on a blank or today's cell changed the page");
     }
     if (a.kind == Kind::Tick && timer->isActive())
-        if (QString fault = checkHands(f.clock.now().time().second()); !fault.isEmpty())
+        if (QString fault = checkTick(f.clock.now().time()); !fault.isEmpty())
             return fault;
     return checkInvariants();
 }
 
-QString Monkey::checkHands(int second)
+// After a tick the fields and the hands show the clock's time.
+QString Monkey::checkTick(QTime time)
 {
+    const int h = time.hour();
+    const QStringList fields{f.editBox("Combo3")->text(), f.editBox("Combo4")->text(), f.editBox("Combo5")->text(),
+                             f.listBox("Combo6")->text()};
+    const QStringList shown{QString::number(h >= 13 ? h - 12 : h), QString::number(time.minute()),
+                               QString::number(time.second()), h >= 12 ? QStringLiteral("PM") : QStringLiteral("AM")};
+    if (fields != shown)
+        return QStringLiteral("at %1 the fields show %2").arg(time.toString(), fields.join(u' '));
+    const int second = time.second();
     const double lengths[] = {580, 580, 400};
     for (ClockFace::Hand hand : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour}) {
         const HandLine &line = face->hand(hand);
