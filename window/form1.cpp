@@ -272,7 +272,8 @@ void Form1::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceOrNotDestination);
     painter.setPen(QPen(Qt::black, 1));
-    const double x = layout::kSeparatorX / double(layout::kTwipsPerPixel);
+    // Through the middle of its pixel column, so that at any scale it covers that column whole.
+    const double x = layout::kSeparatorX / double(layout::kTwipsPerPixel) + 0.5;
     painter.drawLine(QPointF(x, layout::kSeparatorTop / double(layout::kTwipsPerPixel)),
                      QPointF(x, layout::kSeparatorBottom / double(layout::kTwipsPerPixel)));
 }
