@@ -46,17 +46,13 @@ void EditBox::setText(const QString &text)
     emit changed();
 }
 
-void EditBox::showPopup()
-{
-    m_picking = true;
-    QComboBox::showPopup();
-}
-
 void EditBox::hidePopup()
 {
+    // A pick hides the list and then activates its entry; opening the list ends the
+    // line edit's editing first, and that activation must find nothing armed.
     QComboBox::hidePopup();
-    // A pick's activation follows hidePopup synchronously; a dismissed list leaves nothing armed.
-    QTimer::singleShot(0, this, [this] { m_picking = false; });
+    m_picking = true;
+    QTimer::singleShot(0, this, [this] { m_picking = false; });  // a dismissed list picks nothing
 }
 
 void EditBox::keyPressEvent(QKeyEvent *event)

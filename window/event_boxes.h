@@ -17,7 +17,6 @@ public:
     QString text() const;
     void setText(const QString &text);  // raises Change before it returns
 
-    void showPopup() override;
     void hidePopup() override;
 
 signals:

@@ -230,11 +230,22 @@ void Form1::wireEvents()
     for (DayCell *cell : Label8)
         connect(cell, &DayCell::clicked, this, &Form1::Label8_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(Combo3, &EditBox::changed, this, &Form1::Combo3_Change);
+    connect(Combo4, &EditBox::changed, this, &Form1::Combo4_Change);
+    connect(Combo5, &EditBox::changed, this, &Form1::Combo5_Change);
+    for (EditBox *field : {Combo3, Combo4, Combo5})
+        connect(field, &EditBox::gotFocus, this, &Form1::TimeField_GotFocus);
+    connect(Combo6, &ListBox::gotFocus, this, &Form1::TimeField_GotFocus);
+    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
 }
 
 void Form1::Form_Load()
 {
+    PrepareClock();
     CalendarStartUp();
+    FillTimeLists();
 }
 
 // Line4: each pixel under it becomes NOT (pen AND background); with the black pen, white.

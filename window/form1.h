@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calendar/month_facts.h"
+#include "clock/hand_geometry.h"
 
 #include <QColor>
 #include <QPointF>
@@ -67,6 +68,18 @@ private:
     // calendar/day_selection.cpp
     void Label8_Click(int index);
     void Command5_Click();
+    // clock/tick.cpp
+    void PrepareClock();
+    void Timer1_Timer();
+
+    // clock/time_fields.cpp
+    void FillTimeLists();
+    void checkTimeText(EditBox *field, const QString &emptied, double highest, QString &last);
+    void Combo3_Change();
+    void Combo4_Change();
+    void Combo5_Change();
+    void TimeField_GotFocus();
+    void Command6_Click();
 
     // Controls, named as designed.
     QLabel *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
@@ -90,6 +103,12 @@ private:
     int TodayDay = 0;
     QString LastYearText;
     int SelectedCell = 0;   // the cell last marked; a redraw may have cleared its mark since
+
+    // Form-level clock values.
+    std::array<hands::TwipPoint, 3> HandRest{};  // Line1, Line2, Line3 as laid out
+    double SecondAngle = 0, MinuteAngle = 0, HourAngle = 0;
+    QString LastHourText, LastMinuteText;  // the fields' texts after their last check
+    qint16 LastSecond = 0;                 // the second field's whole value after its last check
 };
 
 }  // namespace daywheel

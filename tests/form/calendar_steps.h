@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 
 #include <QAbstractItemView>
+#include <QSignalSpy>
 #include <chrono>
 
 namespace daywheel::test {
@@ -36,6 +37,7 @@ inline void typeYear(const FormFixture &f, const QString &year)
 inline void pickYear(const FormFixture &f, const QString &year)
 {
     EditBox *box = f.editBox("Combo2");
+    QSignalSpy clicks(box, &EditBox::clicked);
     box->showPopup();
     QAbstractItemView *view = box->view();
     QTRY_VERIFY(view->isVisible());
@@ -43,6 +45,7 @@ inline void pickYear(const FormFixture &f, const QString &year)
     view->scrollTo(entry);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
     QTRY_VERIFY(!view->isVisible());
+    QTRY_COMPARE(clicks.count(), 1);  // the list hides first; the pick's Click follows
 }
 
 // The index of the cell whose caption is `caption`, or -1.

@@ -19,6 +19,7 @@ private slots:
     void typingRaisesChangeOncePerKeystroke();
     void setTextRaisesChangeNestedInsideTheWrite();
     void pickFromTheListIsAClickNotAChange();
+    void pickAfterTypingIsAClick();
     void arrowKeysPickFromTheList();
     void enterAndLeavingTheBoxRaiseNoClick();
     void editBoxGotFocusOncePerFocusChange();
@@ -85,6 +86,24 @@ void TestEventBoxes::pickFromTheListIsAClickNotAChange()
     QTRY_COMPARE(clicks.count(), 1);
     QCOMPARE(edit->text(), QStringLiteral("2005"));
     QCOMPARE(changes.count(), 0);
+}
+
+// Opening the list ends the typing, and Qt activates the typed entry then; only the pick is a Click.
+void TestEventBoxes::pickAfterTypingIsAClick()
+{
+    QTest::keyClicks(edit->lineEdit(), QStringLiteral("2006"));
+    QList<QString> clicked;
+    connect(edit, &EditBox::clicked, this, [&] { clicked << edit->text(); });
+    edit->showPopup();
+    QAbstractItemView *view = edit->view();
+    QTRY_VERIFY(view->isVisible());
+    QTest::qWait(10);
+    QVERIFY(clicked.isEmpty());
+    const QRect row = view->visualRect(edit->model()->index(1, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    QTRY_COMPARE(clicked, QList<QString>{"2"});
+    QTest::qWait(10);
+    QCOMPARE(clicked, QList<QString>{"2"});
 }
 
 void TestEventBoxes::arrowKeysPickFromTheList()

@@ -1,0 +1,70 @@
+// The clock's tick: the time as text, in the four time fields and by the three
+// hands, all worked out afresh from the system clock at every tick.
+#include "clock/clock_face.h"
+#include "clock/hand_geometry.h"
+#include "system/locale_texts.h"
+#include "system/system_clock.h"
+#include "window/event_boxes.h"
+#include "window/form1.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace daywheel {
+
+namespace {
+
+constexpr ClockFace::Hand kHands[] = {ClockFace::Second, ClockFace::Minute, ClockFace::Hour};
+
+hands::TwipPoint twipPoint(QPointF p)
+{
+    return {float(p.x()), float(p.y())};
+}
+
+// A hand turns from where it rests, never from where the last tick left it,
+// so no error builds up from tick to tick.
+void showTurned(ClockFace &face, ClockFace::Hand hand, hands::TwipPoint rest, double angle)
+{
+    const hands::TwipPoint end = hands::turn(twipPoint(face.hand(hand).start), rest, angle);
+    face.setHandEnd(hand, QPointF(end.x, end.y));
+    face.setHandVisible(hand, true);
+}
+
+}  // namespace
+
+void Form1::PrepareClock()
+{
+    for (ClockFace::Hand hand : kHands)
+        HandRest[hand] = twipPoint(Image1->hand(hand).end);
+    Timer1->start();
+    for (ClockFace::Hand hand : kHands)
+        Image1->setHandVisible(hand, false);
+}
+
+void Form1::Timer1_Timer()
+{
+    Label15->setText(timeText(m_clock.now().time()));
+
+    const int s = m_clock.now().time().second();
+    Combo5->setText(QString::number(s));
+    SecondAngle = hands::secondAngle(s);
+
+    const int m = m_clock.now().time().minute();
+    Combo4->setText(QString::number(m));
+    MinuteAngle = hands::minuteAngle(m, SecondAngle);
+
+    // The hour field's check refuses 13 to 23; the 12-hour value follows at once.
+    const int h = m_clock.now().time().hour();
+    Combo3->setText(QString::number(h));
+    if (h >= 13)
+        Combo3->setText(QString::number(h - 12));
+    // Noon is PM from its first second, so that "Set the time" at 12:00:00 sends noon, not midnight.
+    Combo6->setText(Combo6->itemText(h >= 12 ? 1 : 0));
+
+    HourAngle = hands::hourAngle(hands::hourPosition(h, m), SecondAngle);
+    showTurned(*Image1, ClockFace::Second, HandRest[ClockFace::Second], SecondAngle);
+    showTurned(*Image1, ClockFace::Minute, HandRest[ClockFace::Minute], MinuteAngle);
+    showTurned(*Image1, ClockFace::Hour, HandRest[ClockFace::Hour], HourAngle);
+}
+
+}  // namespace daywheel

@@ -1,0 +1,103 @@
+// The time fields: their lists, their checks, stopping the clock on focus, and
+// "Set the time", which makes the fields the system's time of day.
+#include "system/message_box.h"
+#include "system/number_text.h"
+#include "system/system_clock.h"
+#include "system/time_text.h"
+#include "window/event_boxes.h"
+#include "window/form1.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <limits>
+#include <optional>
+
+namespace daywheel {
+
+namespace {
+
+// Qt shows an editable box's first entry once it has a list; the field keeps its text.
+void fillList(EditBox *field, int first, int last)
+{
+    const QString text = field->text();
+    for (int i = first; i <= last; ++i)
+        field->addItem(QString::number(i));
+    field->setCurrentIndex(-1);
+    field->lineEdit()->setText(text);
+}
+
+// A second the field may keep: a number up to 59 whose whole value fits LastSecond.
+std::optional<qint16> acceptedSecond(const QString &text)
+{
+    const std::optional<double> value = readNumber(text);
+    if (!value || *value > 59)
+        return std::nullopt;
+    const double whole = roundHalfEven(*value);
+    if (whole < std::numeric_limits<qint16>::min())
+        return std::nullopt;
+    return qint16(whole);
+}
+
+}  // namespace
+
+void Form1::FillTimeLists()
+{
+    fillList(Combo3, 1, 12);
+    fillList(Combo4, 0, 59);
+    fillList(Combo5, 0, 59);
+}
+
+// A text that is no number, or above `highest`, gets back the last accepted text.
+// Every write here raises this check again, nested; it ends on an accepted text.
+void Form1::checkTimeText(EditBox *field, const QString &emptied, double highest, QString &last)
+{
+    if (field->text().isEmpty())
+        field->setText(emptied);
+    const std::optional<double> value = readNumber(field->text());
+    if (!value || *value > highest)
+        field->setText(last);
+    last = field->text();
+}
+
+void Form1::Combo3_Change()
+{
+    checkTimeText(Combo3, QStringLiteral("01"), 12, LastHourText);
+}
+
+void Form1::Combo4_Change()
+{
+    checkTimeText(Combo4, QStringLiteral("00"), 59, LastMinuteText);
+}
+
+// The second is kept as a whole number: a refused text gets back its rounded value.
+void Form1::Combo5_Change()
+{
+    if (Combo5->text().isEmpty())
+        Combo5->setText(QStringLiteral("00"));
+    if (!acceptedSecond(Combo5->text()))
+        Combo5->setText(QString::number(LastSecond));
+    LastSecond = acceptedSecond(Combo5->text()).value_or(LastSecond);
+}
+
+// The clock stops so that the user can edit the fields; only "Set the time" starts it again.
+void Form1::TimeField_GotFocus()
+{
+    Timer1->stop();
+}
+
+void Form1::Command6_Click()
+{
+    const QString text = Combo3->text() + u':' + Combo4->text() + u':' + Combo5->text() + Combo6->text();
+    if (const std::optional<QTime> time = readTime(text)) {
+        // Only the time of day changes: the date is the clock's own, read now.
+        const SetClockResult result = m_clock.setDateTime(QDateTime(m_clock.now().date(), *time));
+        if (!result.ok)
+            m_messages.show(this, result.reason);
+    } else {
+        m_messages.show(this, QStringLiteral("The system clock was not changed: \"%1\" is not a time of day.")
+                                  .arg(text));
+    }
+    Timer1->start();
+}
+
+}  // namespace daywheel

@@ -1,0 +1,18 @@
+// What the user reads when the system keeps its clock: one sentence per known cause.
+#pragma once
+
+#include <QString>
+
+namespace daywheel {
+
+// The reason for a D-Bus error from timedated, by error name; `message` is the
+// service's own text, used when the name is not one we know.
+QString refusalForBusError(const QString &name, const QString &message);
+
+// The reason for a failed clock_settime, by errno.
+QString refusalForErrno(int error);
+
+// True when the error means no timedated is there to ask.
+bool meansNoTimeService(const QString &busErrorName);
+
+}  // namespace daywheel

@@ -1,0 +1,417 @@
+// The running clock, the time fields and "Set the time", on a fake clock.
+#include "form_fixture.h"
+
+#include "clock/clock_face.h"
+#include "system/locale_texts.h"
+
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTimer>
+#include <cmath>
+
+using namespace daywheel;
+using namespace daywheel::test;
+
+namespace {
+
+const QPointF kPivot(6000, 2650);
+
+QTimer *timer1(const Form1 &form)
+{
+    return form.findChild<QTimer *>(QStringLiteral("Timer1"));
+}
+
+// One Timer event of Timer1, as the event loop delivers it.
+void tick(const Form1 &form)
+{
+    QVERIFY(QMetaObject::invokeMethod(timer1(form), "timeout", Qt::DirectConnection));
+}
+
+ClockFace *image1(const Form1 &form)
+{
+    return form.findChild<ClockFace *>(QStringLiteral("Image1"));
+}
+
+QStringList fields(const FormFixture &f)
+{
+    return {f.editBox("Combo3")->text(), f.editBox("Combo4")->text(), f.editBox("Combo5")->text(),
+            f.listBox("Combo6")->text()};
+}
+
+// A hand of `length` twips at `angle`, worked out as the dial reads it, not by turning the rest point.
+QPointF handEnd(double length, double angle)
+{
+    return kPivot + QPointF(length * std::sin(angle), -length * std::cos(angle));
+}
+
+double radians(double degrees)
+{
+    return 3.14 * degrees / 180;
+}
+
+// What a user types into a focused field with its text selected: text, or "<Home>", "<End>", "<Backspace>".
+void typeInto(const FormFixture &f, const char *field, const QStringList &keys)
+{
+    QLineEdit *edit = f.editBox(field)->lineEdit();
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    for (const QString &key : keys) {
+        if (key == u"<Home>")
+            QTest::keyClick(edit, Qt::Key_Home);
+        else if (key == u"<End>")
+            QTest::keyClick(edit, Qt::Key_End);
+        else if (key == u"<Backspace>")
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, key);
+    }
+}
+
+// Paint regions Image1 receives.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QList<QRegion> regions;
+};
+
+}  // namespace
+
+class TestClock : public QObject {
+    Q_OBJECT
+private slots:
+    void loadPreparesTheClockUnshown();
+    void fieldsFollowTheClock_data();
+    void fieldsFollowTheClock();
+    void handsAfterATick_data();
+    void handsAfterATick();
+    void aTickRepaintsOnlyWhatMoved();
+    void checksTypedTexts_data();
+    void checksTypedTexts();
+    void focusStopsTheClockUntilSetTheTime_data();
+    void focusStopsTheClockUntilSetTheTime();
+    void setsTheFieldsTime_data();
+    void setsTheFieldsTime();
+    void aTimeNotSetIsShownAndTheClockRunsOn_data();
+    void aTimeNotSetIsShownAndTheClockRunsOn();
+    void fieldsAsCreatedAreNoTimeOfDay();
+};
+
+// Built but not yet run by the event loop: no tick has come.
+void TestClock::loadPreparesTheClockUnshown()
+{
+    FakeClock clock(at(2024, 3, 5, 10, 15, 30));
+    RecordingMessageBox messages;
+    Form1 form(clock, messages);
+    ClockFace *face = image1(form);
+    for (ClockFace::Hand hand : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour})
+        QVERIFY(!face->hand(hand).visible);
+    QVERIFY(timer1(form)->isActive());
+    QCOMPARE(timer1(form)->interval(), 480);
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label15"))->text(), QString());
+    QCOMPARE(form.findChild<ListBox *>(QStringLiteral("Combo6"))->currentIndex(), -1);
+    // The lists are filled, and the fields still show their created texts.
+    const struct { const char *field; int first, last; } lists[] = {
+        {"Combo3", 1, 12}, {"Combo4", 0, 59}, {"Combo5", 0, 59}};
+    for (const auto &list : lists) {
+        auto *field = form.findChild<EditBox *>(QString::fromLatin1(list.field));
+        QCOMPARE(field->text(), QString::fromLatin1(list.field));
+        QStringList expected, entries;
+        for (int i = list.first; i <= list.last; ++i)
+            expected << QString::number(i);
+        for (int i = 0; i < field->count(); ++i)
+            entries << field->itemText(i);
+        QCOMPARE(entries, expected);
+    }
+
+    tick(form);
+    for (ClockFace::Hand hand : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour})
+        QVERIFY(face->hand(hand).visible);
+}
+
+void TestClock::fieldsFollowTheClock_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("midnight") << QTime(0, 0, 0) << QStringList{"0", "0", "0", "AM"};
+    QTest::newRow("00:59:59") << QTime(0, 59, 59) << QStringList{"0", "59", "59", "AM"};
+    QTest::newRow("11:59:59") << QTime(11, 59, 59) << QStringList{"11", "59", "59", "AM"};
+    QTest::newRow("noon is PM") << QTime(12, 0, 0) << QStringList{"12", "0", "0", "PM"};
+    QTest::newRow("12:00:01") << QTime(12, 0, 1) << QStringList{"12", "0", "1", "PM"};
+    QTest::newRow("13:00:00") << QTime(13, 0, 0) << QStringList{"1", "0", "0", "PM"};
+    QTest::newRow("14:05:09") << QTime(14, 5, 9) << QStringList{"2", "5", "9", "PM"};
+    QTest::newRow("23:59:59") << QTime(23, 59, 59) << QStringList{"11", "59", "59", "PM"};
+}
+
+void TestClock::fieldsFollowTheClock()
+{
+    QFETCH(QTime, time);
+    QFETCH(QStringList, shown);
+    FormFixture f(at(2024, 3, 5, 9, 30, 0));
+    tick(*f.form);
+    f.clock.set(QDateTime(QDate(2024, 3, 5), time));
+    tick(*f.form);
+    QCOMPARE(fields(f), shown);
+    QCOMPARE(f.label("Label15")->text(), timeText(time));
+}
+
+// Hand positions: the second angle 6 s degrees, the minute angle 6 m degrees plus a sixtieth
+// of the second angle, the hour angle 6 P degrees (P minute marks) plus 1/3600 of the second angle.
+void TestClock::handsAfterATick_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("hourMarks");
+    QTest::newRow("midnight, as laid out") << QTime(0, 0, 0) << 0;
+    QTest::newRow("00:00:15") << QTime(0, 0, 15) << 0;
+    QTest::newRow("03:15:30") << QTime(3, 15, 30) << 16;
+    QTest::newRow("14:06:45, hour still at 2") << QTime(14, 6, 45) << 70;
+    QTest::newRow("23:55:59, hour at 12") << QTime(23, 55, 59) << 120;
+}
+
+void TestClock::handsAfterATick()
+{
+    QFETCH(QTime, time);
+    QFETCH(int, hourMarks);
+    FormFixture f(QDateTime(QDate(2024, 3, 5), time));
+    tick(*f.form);
+    const double second = radians(6.0 * time.second());
+    const QPointF expected[] = {handEnd(580, second),
+                                handEnd(580, radians(6.0 * time.minute()) + second / 60),
+                                handEnd(400, radians(6.0 * hourMarks) + second / 3600)};
+    ClockFace *face = image1(*f.form);
+    for (ClockFace::Hand hand : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour}) {
+        const HandLine &line = face->hand(hand);
+        QCOMPARE(line.start, kPivot);
+        const QPointF miss = line.end - expected[hand];
+        QVERIFY2(std::hypot(miss.x(), miss.y()) < 0.01,
+                 qPrintable(QStringLiteral("hand %1 ends at %2, %3").arg(hand).arg(line.end.x()).arg(line.end.y())));
+    }
+}
+
+// The hands' old and new places are repainted, not the whole picture; within a second nothing.
+void TestClock::aTickRepaintsOnlyWhatMoved()
+{
+    FormFixture f(at(2024, 3, 5, 10, 15, 30));
+    ClockFace *face = image1(*f.form);
+    tick(*f.form);
+    PaintSpy spy(face);
+    QTRY_VERIFY(!spy.regions.isEmpty());
+    spy.regions.clear();
+
+    f.clock.advance(470);
+    tick(*f.form);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.regions.size(), 0);
+
+    f.clock.advance(530);
+    tick(*f.form);
+    QTRY_VERIFY(!spy.regions.isEmpty());
+    QRegion painted;
+    for (const QRegion &r : spy.regions)
+        painted += r;
+    // The second hand went from 30 to 31: both ends, in Image1's pixels, are repainted.
+    const QPointF origin(4410, 1080);
+    for (int s : {30, 31})
+        QVERIFY(painted.contains(((handEnd(580, radians(6.0 * s)) - origin) / 15).toPoint()));
+    qint64 area = 0;
+    for (const QRect &r : painted)
+        area += qint64(r.width()) * r.height();
+    QVERIFY2(area < qint64(face->width()) * face->height() / 8, qPrintable(QString::number(area)));
+}
+
+// From a tick at 14:05:09 the fields hold 2, 5, 9 and PM.
+void TestClock::checksTypedTexts_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("hour 13: 1 kept") << "Combo3" << QStringList{"13"} << "1";
+    QTest::newRow("hour 12 accepted") << "Combo3" << QStringList{"12"} << "12";
+    QTest::newRow("hour 12.5: 12. kept") << "Combo3" << QStringList{"12.5"} << "12.";
+    QTest::newRow("hour 075: 07 comes back as typed") << "Combo3" << QStringList{"075"} << "07";
+    QTest::newRow("hour negative passes") << "Combo3" << QStringList{"3", "<Home>", "-"} << "-3";
+    QTest::newRow("minute 60: 6 kept") << "Combo4" << QStringList{"60"} << "6";
+    QTest::newRow("minute 59 accepted") << "Combo4" << QStringList{"59"} << "59";
+    QTest::newRow("minute 59.5: 59. kept") << "Combo4" << QStringList{"59.5"} << "59.";
+    QTest::newRow("second 7.5 accepted") << "Combo5" << QStringList{"7.5"} << "7.5";
+    QTest::newRow("second 97.5: 7.5 comes back as 8") << "Combo5" << QStringList{"7.5", "<Home>", "9"} << "8";
+    QTest::newRow("second 075: 07 comes back as 7") << "Combo5" << QStringList{"075"} << "7";
+    QTest::newRow("hour emptied") << "Combo3" << QStringList{"<Backspace>"} << "01";
+    QTest::newRow("minute emptied") << "Combo4" << QStringList{"<Backspace>"} << "00";
+    QTest::newRow("second emptied") << "Combo5" << QStringList{"<Backspace>"} << "00";
+    // Texts that are no number are refused like a value above the limit: the tick's value comes back.
+    QTest::newRow("hour letter") << "Combo3" << QStringList{"x"} << "2";
+    QTest::newRow("hour lone minus") << "Combo3" << QStringList{"-"} << "2";
+    QTest::newRow("minute lone point") << "Combo4" << QStringList{"."} << "5";
+    QTest::newRow("minute blank") << "Combo4" << QStringList{" "} << "5";
+    QTest::newRow("second letter") << "Combo5" << QStringList{"s"} << "9";
+    QTest::newRow("second lone minus") << "Combo5" << QStringList{"-"} << "9";
+    // -10000 fits the 16-bit second, -100000 does not.
+    QTest::newRow("second far below zero")
+        << "Combo5" << QStringList{"1", "<Home>", "-", "<End>", "00000"} << "-10000";
+}
+
+void TestClock::checksTypedTexts()
+{
+    QFETCH(QString, field);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, shown);
+    FormFixture f(at(2024, 3, 5, 14, 5, 9));
+    tick(*f.form);
+    typeInto(f, qPrintable(field), keys);
+    QCOMPARE(f.editBox(qPrintable(field))->text(), shown);
+}
+
+void TestClock::focusStopsTheClockUntilSetTheTime_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("from");  // the control the focus leaves, by the key
+    QTest::addColumn<int>("key");       // 0: a mouse click into the field
+    QTest::newRow("hour, Tab from Set as current date") << "Combo3" << "Command5" << int(Qt::Key_Tab);
+    QTest::newRow("minute, clicked") << "Combo4" << "" << 0;
+    QTest::newRow("second, clicked") << "Combo5" << "" << 0;
+    QTest::newRow("AM/PM, Shift+Tab from Set the time") << "Combo6" << "Command6" << int(Qt::Key_Backtab);
+}
+
+void TestClock::focusStopsTheClockUntilSetTheTime()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    FormFixture f(at(2024, 3, 5, 14, 5, 9));
+    tick(*f.form);
+    QVERIFY(timer1(*f.form)->isActive());
+    auto *box = f.find<QComboBox>(field);
+    if (key) {
+        f.find<QWidget>(from)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    } else {
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    }
+    QVERIFY(box->hasFocus() || (box->lineEdit() && box->lineEdit()->hasFocus()));
+    QVERIFY(!timer1(*f.form)->isActive());
+
+    // Leaving the fields for the calendar leaves the clock stopped.
+    f.clickCell(20);
+    f.listBox("Combo1")->setFocus(Qt::MouseFocusReason);
+    f.click("Command4");
+    QVERIFY(!timer1(*f.form)->isActive());
+
+    f.click("Command6");
+    QVERIFY(timer1(*f.form)->isActive());
+}
+
+// The clock ticked at `ticked`, was stopped by the focus and, after the edits, "Set the time"
+// was clicked a few seconds later: the fields' time of day is set on the clock's own date.
+void TestClock::setsTheFieldsTime_data()
+{
+    QTest::addColumn<QTime>("ticked");
+    QTest::addColumn<QString>("field");  // empty: no edit
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("amPmKey");    // 0, or Up / Down in the AM/PM field
+    QTest::addColumn<QTime>("set");
+    const QStringList none;
+    QTest::newRow("2:5:9PM") << QTime(14, 5, 9) << "" << none << 0 << QTime(14, 5, 9);
+    QTest::newRow("noon, 12:0:0PM") << QTime(12, 0, 0) << "" << none << 0 << QTime(12, 0, 0);
+    QTest::newRow("midnight, 0:0:0AM") << QTime(0, 0, 0) << "" << none << 0 << QTime(0, 0, 0);
+    QTest::newRow("0:30:15AM") << QTime(0, 30, 15) << "" << none << 0 << QTime(0, 30, 15);
+    QTest::newRow("11:59:59PM") << QTime(23, 59, 50) << "Combo5" << QStringList{"59"} << 0 << QTime(23, 59, 59);
+    QTest::newRow("hour 7 and AM chosen") << QTime(14, 5, 9) << "Combo3" << QStringList{"7"} << int(Qt::Key_Up)
+                                          << QTime(7, 5, 9);
+    QTest::newRow("PM chosen in the morning") << QTime(9, 0, 0) << "" << none << int(Qt::Key_Down) << QTime(21, 0, 0);
+    QTest::newRow("12 AM is midnight's hour") << QTime(9, 30, 0) << "Combo3" << QStringList{"12"} << 0
+                                              << QTime(0, 30, 0);
+    QTest::newRow("0 PM is noon's hour") << QTime(14, 5, 9) << "Combo3" << QStringList{"0"} << 0 << QTime(12, 5, 9);
+    QTest::newRow("second emptied") << QTime(14, 5, 9) << "Combo5" << QStringList{"<Backspace>"} << 0
+                                    << QTime(14, 5, 0);
+}
+
+void TestClock::setsTheFieldsTime()
+{
+    QFETCH(QTime, ticked);
+    QFETCH(QString, field);
+    QFETCH(QStringList, keys);
+    QFETCH(int, amPmKey);
+    QFETCH(QTime, set);
+    FormFixture f(QDateTime(QDate(2024, 3, 5), ticked));
+    tick(*f.form);
+    if (field.isEmpty())
+        f.editBox("Combo3")->lineEdit()->setFocus(Qt::MouseFocusReason);
+    else
+        typeInto(f, qPrintable(field), keys);
+    if (amPmKey) {
+        f.listBox("Combo6")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.listBox("Combo6"), Qt::Key(amPmKey));
+    }
+    QVERIFY(!timer1(*f.form)->isActive());
+    f.click("Command4");  // the calendar shows April now; the date set is still the clock's
+    f.clock.advance(4000);
+    const QDate today = f.clock.now().date();
+
+    f.click("Command6");
+    QVERIFY(f.messages.prompts.isEmpty());
+    QCOMPARE(f.clock.requests, QList<QDateTime>{QDateTime(today, set)});
+    QCOMPARE(f.clock.now(), QDateTime(today, set));
+    QVERIFY(timer1(*f.form)->isActive());
+    tick(*f.form);
+    QCOMPARE(f.label("Label15")->text(), timeText(set));
+}
+
+// From a tick at 14:05:09: one message, the clock as it was, and the clock running again.
+void TestClock::aTimeNotSetIsShownAndTheClockRunsOn_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("negative hour") << "Combo3" << QStringList{"3", "<Home>", "-"} << ""
+                                   << "The system clock was not changed: \"-3:5:9PM\" is not a time of day.";
+    QTest::newRow("fractional second") << "Combo5" << QStringList{"7.5"} << ""
+                                       << "The system clock was not changed: \"2:5:7.5PM\" is not a time of day.";
+    QTest::newRow("refused by the system") << "Combo3" << QStringList{} << "The system clock was not changed: automatic time synchronisation is on."
+                                           << "The system clock was not changed: automatic time synchronisation is on.";
+}
+
+void TestClock::aTimeNotSetIsShownAndTheClockRunsOn()
+{
+    QFETCH(QString, field);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, refusal);
+    QFETCH(QString, prompt);
+    FormFixture f(at(2024, 3, 5, 14, 5, 9));
+    f.clock.refusal = refusal;
+    tick(*f.form);
+    typeInto(f, qPrintable(field), keys);
+    f.clock.advance(3000);
+    const QDateTime before = f.clock.now();
+
+    f.click("Command6");
+    QCOMPARE(f.messages.prompts, QStringList{prompt});
+    QCOMPARE(f.clock.now(), before);
+    QCOMPARE(f.clock.requests.size(), refusal.isEmpty() ? 0 : 1);
+    QVERIFY(timer1(*f.form)->isActive());
+    tick(*f.form);
+    QCOMPARE(fields(f), (QStringList{"2", "5", "12", "PM"}));
+}
+
+// Before the first tick the fields hold their created texts and no AM/PM.
+void TestClock::fieldsAsCreatedAreNoTimeOfDay()
+{
+    FakeClock clock(at(2024, 3, 5, 14, 5, 9));
+    RecordingMessageBox messages;
+    Form1 form(clock, messages);
+    form.findChild<QPushButton *>(QStringLiteral("Command6"))->click();
+    QCOMPARE(messages.prompts,
+             QStringList{"The system clock was not changed: \"Combo3:Combo4:Combo5\" is not a time of day."});
+    QVERIFY(clock.requests.isEmpty());
+    QVERIFY(timer1(form)->isActive());
+}
+
+QTEST_MAIN(TestClock)
+#include "tst_clock.moc"

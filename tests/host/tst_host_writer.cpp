@@ -1,0 +1,237 @@
+// The host clock writer against a fake timedated on a private system bus, with
+// the test shim standing in for the machine's clock. Each CTest registration
+// starts the fake timedated in one behaviour and runs the functions made for it.
+#include "doubles/recording_message_box.h"
+#include "system/host_clock.h"
+#include "window/day_cell.h"
+#include "window/event_boxes.h"
+#include "window/form1.h"
+
+#include <QDBusConnection>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <dlfcn.h>
+
+using namespace daywheel;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Without the shim and the private bus this test would set the machine's own clock.
+void refuseToRunOnTheRealClock()
+{
+    if (!dlsym(RTLD_DEFAULT, "daywheel_timeshift_offset_ns") || !qEnvironmentVariableIsSet("DAYWHEEL_TIMESHIFT_FILE")
+        || !qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"))
+        qFatal("tst_host_writer runs only inside tests/support/test_system.py (shim and private bus)");
+}
+
+// Puts the shifted clock at `local`, as if the machine's clock read it.
+void setFakeNow(const QDateTime &local)
+{
+    using OffsetFn = qint64 (*)();
+    const auto offsetNs = reinterpret_cast<OffsetFn>(dlsym(RTLD_DEFAULT, "daywheel_timeshift_offset_ns"));
+    const qint64 shiftMs = local.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
+    QFile file(qEnvironmentVariable("DAYWHEEL_TIMESHIFT_FILE"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::number(offsetNs() + shiftMs * 1'000'000));
+}
+
+QList<QJsonObject> setTimeCalls()
+{
+    QFile log(qEnvironmentVariable("DAYWHEEL_TIMEDATED_LOG"));
+    QList<QJsonObject> calls;
+    if (!log.open(QIODevice::ReadOnly))
+        return calls;
+    for (const QByteArray &line : log.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            calls << QJsonDocument::fromJson(line).object();
+    return calls;
+}
+
+// 2005-03-12 10:15:30.250 in Berlin (CET, UTC+1) is 09:15:30.250 UTC.
+const QDateTime kBerlinMorning(QDate(2005, 3, 12), QTime(10, 15, 30, 250));
+constexpr qint64 kBerlinMorningUsecUtc = 1110618930250000;
+
+// The window on the host clock, as the program builds it, with prompts recorded.
+struct HostForm {
+    HostClock clock;
+    test::RecordingMessageBox messages;
+    Form1 form{clock, messages};
+
+    HostForm()
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+
+    template <typename T>
+    T *find(const QString &name) { return form.findChild<T *>(name); }
+    DayCell *cell(int i) { return find<DayCell>(QStringLiteral("Label8_%1").arg(i)); }
+    QString yearText() { return find<EditBox>(QStringLiteral("Combo2"))->lineEdit()->text(); }
+    QString monthText() { return find<ListBox>(QStringLiteral("Combo1"))->currentText(); }
+
+    void typeYear(const QString &year)
+    {
+        QLineEdit *edit = find<EditBox>(QStringLiteral("Combo2"))->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, year);
+        QCOMPARE(edit->text(), year);
+    }
+
+    int cellOf(int day)
+    {
+        for (int i = 0; i < 42; ++i)
+            if (cell(i)->text() == QString::number(day))
+                return i;
+        return -1;
+    }
+
+    QStringList captions()
+    {
+        QStringList texts;
+        for (int i = 0; i < 42; ++i)
+            texts << cell(i)->text();
+        return texts;
+    }
+
+    void setDay(int day)
+    {
+        QTest::mouseClick(cell(cellOf(day)), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(QStringLiteral("Command5")), Qt::LeftButton);
+    }
+};
+
+}  // namespace
+
+class TestHostWriter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { refuseToRunOnTheRealClock(); }
+    void init() { setFakeNow(QDateTime(QDate(2024, 3, 5), QTime(10, 15))); }
+
+    // With a timedated that accepts.
+    void sendsAbsoluteInteractiveUtcMicroseconds();
+    void settingTheDateMovesThePage();
+    void withoutABusTheSystemCallSetsTheClock();
+    void aRefusedSystemCallIsReported();
+
+    // With a timedated that refuses or never answers.
+    void refusalIsShownAndThePageStays_data();
+    void refusalIsShownAndThePageStays();
+    void anUnansweredCallEndsAtTheTimeoutWhileTimersRun();
+};
+
+void TestHostWriter::sendsAbsoluteInteractiveUtcMicroseconds()
+{
+    HostClock clock;
+    const qsizetype callsBefore = setTimeCalls().size();
+    const SetClockResult result = clock.setDateTime(kBerlinMorning);
+    QVERIFY2(result.ok, qPrintable(result.reason));
+
+    const QList<QJsonObject> calls = setTimeCalls();
+    QCOMPARE(calls.size(), callsBefore + 1);
+    const QJsonObject call = calls.last();
+    QCOMPARE(qint64(call[u"usec_utc"].toDouble()), kBerlinMorningUsecUtc);
+    QCOMPARE(call[u"relative"].toBool(true), false);
+    QCOMPARE(call[u"interactive"].toBool(false), true);
+    // The shifted clock now runs on from the time set.
+    QVERIFY(qAbs(clock.now().msecsTo(kBerlinMorning)) < 5000);
+}
+
+void TestHostWriter::settingTheDateMovesThePage()
+{
+    HostForm f;
+    const qsizetype callsBefore = setTimeCalls().size();
+    const QTime before = f.clock.now().time();
+    f.typeYear(QStringLiteral("2005"));
+    f.setDay(12);
+    QVERIFY2(f.messages.prompts.isEmpty(), qPrintable(f.messages.prompts.join(u'|')));
+
+    const QDateTime now = f.clock.now();
+    QCOMPARE(now.date(), QDate(2005, now.date().month(), 12));
+    // Only the date moved: the time of day runs on from where it was.
+    QVERIFY(qAbs(before.msecsTo(now.time())) < 5000);
+    QCOMPARE(f.yearText(), QStringLiteral("2005"));
+    const int today = f.cellOf(12);
+    QCOMPARE(f.cell(today)->background(), QColor(0x00, 0x00, 0xFF));
+    QCOMPARE(setTimeCalls().size(), callsBefore + 1);
+}
+
+void TestHostWriter::withoutABusTheSystemCallSetsTheClock()
+{
+    HostClock clock(QDBusConnection(QStringLiteral("no such bus")));
+    const qsizetype callsBefore = setTimeCalls().size();
+    const QDateTime newYear(QDate(2024, 12, 31), QTime(23, 59, 50));
+    const SetClockResult result = clock.setDateTime(newYear);
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QCOMPARE(setTimeCalls().size(), callsBefore);
+    QVERIFY(qAbs(clock.now().msecsTo(newYear)) < 5000);
+}
+
+void TestHostWriter::aRefusedSystemCallIsReported()
+{
+    // Without its file the shim's clock_settime answers EPERM, as the kernel does without CAP_SYS_TIME.
+    const QByteArray file = qgetenv("DAYWHEEL_TIMESHIFT_FILE");
+    const QDateTime before = QDateTime::currentDateTime();
+    qunsetenv("DAYWHEEL_TIMESHIFT_FILE");
+    HostClock clock(QDBusConnection(QStringLiteral("no such bus")));
+    const SetClockResult result = clock.setDateTime(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+    qputenv("DAYWHEEL_TIMESHIFT_FILE", file);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, QStringLiteral("The system clock was not changed: you are not permitted to change it."));
+    QVERIFY(qAbs(QDateTime::currentDateTime().msecsTo(before)) < 5000);
+}
+
+void TestHostWriter::refusalIsShownAndThePageStays_data()
+{
+    QTest::addColumn<QString>("reason");
+    // The registration picks the row that matches its timedated.
+    QTest::newRow("automatic sync")
+        << "The system clock was not changed: automatic time synchronisation is on. Turn it off in the "
+           "system's date and time settings to set the clock by hand.";
+    QTest::newRow("access denied") << "The system clock was not changed: you are not authorised to change it.";
+}
+
+void TestHostWriter::refusalIsShownAndThePageStays()
+{
+    QFETCH(QString, reason);
+    HostForm f;
+    const QDateTime before = f.clock.now();
+    f.typeYear(QStringLiteral("2005"));
+    const QStringList page = f.captions();
+    const QString month = f.monthText();
+    const int marked = f.cellOf(12);
+    f.setDay(12);
+
+    QCOMPARE(f.messages.prompts, QStringList{reason});
+    QCOMPARE(setTimeCalls().size(), 1);
+    QVERIFY(qAbs(f.clock.now().msecsTo(before)) < 5000);
+    QCOMPARE(f.yearText(), QStringLiteral("2005"));
+    QCOMPARE(f.monthText(), month);
+    QCOMPARE(f.captions(), page);
+    QCOMPARE(f.cell(marked)->background(), QColor(0xFF, 0x00, 0x00));
+}
+
+void TestHostWriter::anUnansweredCallEndsAtTheTimeoutWhileTimersRun()
+{
+    HostClock clock(QDBusConnection::systemBus(), 700ms);
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(50);
+    const SetClockResult result = clock.setDateTime(kBerlinMorning);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason,
+             QStringLiteral("The system clock was not changed: the system's time service did not answer in time."));
+    QCOMPARE(setTimeCalls().size(), 1);
+    QVERIFY2(ticks > 0, "the window's timers stood still while the call was pending");
+}
+
+QTEST_MAIN(TestHostWriter)
+#include "tst_host_writer.moc"
