@@ -139,10 +139,14 @@ class Window:
         except DesktopError:
             return False  # gone
 
+    def property(self, name):
+        """xprop's text for one property of the window ("... not found." when unset)."""
+        return self.desktop.tool("xprop", "-id", str(self.id), name).decode()
+
     def title(self):
         """The title a window manager would show: _NET_WM_NAME, else WM_NAME."""
         for prop in ("_NET_WM_NAME", "WM_NAME"):
-            out = self.desktop.tool("xprop", "-id", str(self.id), prop).decode()
+            out = self.property(prop)
             match = re.search(r'=\s*"(.*)"\s*$', out, re.S)
             if match:
                 return match.group(1)

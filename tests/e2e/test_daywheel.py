@@ -31,6 +31,11 @@ SEC = timeshift.NS_PER_SEC
 # A tick every 480 ms: screenshots this far apart must show different seconds.
 APART = 1.5
 
+# Bits of _MOTIF_WM_HINTS, which window managers read for the title bar's boxes.
+MWM_ALL = 0x1
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 0x8, 0x10, 0x20
+MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
+
 DAYWHEEL = SHIM = None
 DESKTOP = None
 
@@ -162,6 +167,20 @@ class WindowTest(DaywheelTest):
         with self.running("2024-12-10T10:15:00") as app:
             self.assertEqual(app.window.geometry(), (88, 123) + dw.CLIENT)
             self.assertEqual(app.window.title(), "Daywheel")
+
+    def test_fixed_size_with_a_close_box_only(self):
+        with self.running("2024-12-10T10:15:00") as app:
+            hints = app.window.property("WM_NORMAL_HINTS")
+            self.assertIn("minimum size: 554 by 385", hints)
+            self.assertIn("maximum size: 554 by 385", hints)
+            motif = app.window.property("_MOTIF_WM_HINTS")
+            flags, functions, decorations = (int(v, 0) for v in motif.split("=")[1].split(",")[:3])
+            self.assertEqual(flags & 0x3, 0x3, "functions and decorations are both given: " + motif)
+            self.assertEqual(functions & (MWM_ALL | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE), 0,
+                             "no minimise or maximise: " + motif)
+            self.assertTrue(functions & MWM_FUNC_CLOSE, "it can be closed: " + motif)
+            self.assertEqual(decorations & (MWM_ALL | MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE), 0,
+                             "no minimise or maximise box: " + motif)
 
     def test_separator_is_white(self):
         with self.running("2024-12-10T10:15:00") as app:
