@@ -12,6 +12,10 @@ inline constexpr std::string_view kMonthNames[12] = {
     "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
     "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 
+// The weekday of each grid column, Sunday first, as the headings show them.
+inline constexpr std::string_view kWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                      "Thursday", "Friday", "Saturday"};
+
 // The results of one run. DaysInMonth and MonthCode are carried over from the
 // previous run when the month name is not one of the twelve.
 struct MonthFacts {

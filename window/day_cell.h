@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <functional>
 
 namespace daywheel {
 
@@ -18,6 +19,15 @@ public:
     void setBackground(const QColor &colour);
     void setTextColour(const QColor &colour);
 
+    // What a screen reader says: "Friday 5 March 2024, today"; `page` names the
+    // month and year the grid shows ("March 2024"), the column gives the weekday.
+    void setPageName(std::function<QString()> page) { m_page = std::move(page); }
+    QString spokenText() const;
+    bool isSelected() const;
+
+    // Lets assistive technology ask a cell for its date and state.
+    static void installAccessibility();
+
 signals:
     void clicked(int index);
 
@@ -25,7 +35,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void announceState();
+
     int m_index;
+    std::function<QString()> m_page;
 };
 
 }  // namespace daywheel

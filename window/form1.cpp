@@ -142,6 +142,13 @@ Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
 
 Form1::~Form1() = default;
 
+// The month and year the grid shows, as its headings give them: "March 2024".
+QString Form1::spokenPageName() const
+{
+    const QString month = Label12->text();
+    return month.left(1) + month.mid(1).toLower() + u' ' + Label13->text();
+}
+
 void Form1::createControls()
 {
     QHash<QString, QWidget *> byName;
@@ -169,13 +176,20 @@ void Form1::createControls()
         byName.insert(w->objectName(), w);
     }
 
+    for (int i = 0; i < layout::kSpokenNameCount; ++i)
+        byName.value(qs(layout::kSpokenNames[i].control))->setAccessibleName(qs(layout::kSpokenNames[i].name));
+
     bind(Frame2, byName, "Frame2");
+    bind(Label12, byName, "Label12");
+    bind(Label13, byName, "Label13");
+    DayCell::installAccessibility();
     for (int i = 0; i < layout::kDayCells; ++i) {
         auto *cell = new DayCell(i, Frame2);
         cell->setObjectName(QStringLiteral("Label8_%1").arg(i));
         cell->setGeometry(layout::toPixels(layout::dayCellTwips(i)));
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         cell->setBackground(Frame2->palette().color(QPalette::Window));
+        cell->setPageName([this] { return spokenPageName(); });
         Label8[size_t(i)] = cell;
     }
 
@@ -192,8 +206,6 @@ void Form1::createControls()
     bind(Label9, byName, "Label9");
     bind(Label10, byName, "Label10");
     bind(Label11, byName, "Label11");
-    bind(Label12, byName, "Label12");
-    bind(Label13, byName, "Label13");
     bind(Label14, byName, "Label14");
     bind(Label15, byName, "Label15");
     bind(Text1, byName, "Text1");

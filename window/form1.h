@@ -5,6 +5,7 @@
 
 #include "calendar/month_facts.h"
 #include "clock/hand_geometry.h"
+#include "window/cell_colours.h"
 
 #include <QColor>
 #include <QPointF>
@@ -27,14 +28,6 @@ class ListBox;
 class DayCell;
 class ClockFace;
 
-// The fixed colours of the day cells.
-namespace cell_colours {
-inline const QColor kWhite{0xFF, 0xFF, 0xFF};
-inline const QColor kBlack{0x00, 0x00, 0x00};
-inline const QColor kBlue{0x00, 0x00, 0xFF};
-inline const QColor kRed{0xFF, 0x00, 0x00};
-}  // namespace cell_colours
-
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString spokenPageName() const;
     void createControls();
     void wireEvents();
     void Form_Load();

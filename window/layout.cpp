@@ -54,6 +54,18 @@ const ListEntries kLists[] = {
 };
 const int kListCount = int(std::size(kLists));
 
+const SpokenName kSpokenNames[] = {
+    {"Label1", "Sunday"},          {"Label2", "Monday"},          {"Label3", "Tuesday"},
+    {"Label4", "Wednesday"},       {"Label5", "Thursday"},        {"Label6", "Friday"},
+    {"Label7", "Saturday"},        {"Frame1", "Weekdays"},        {"Frame2", "Days of the month"},
+    {"Text1", "Calendar page"},    {"Combo1", "Month"},           {"Combo2", "Year"},
+    {"Command1", "Previous year"}, {"Command2", "Next year"},     {"Command3", "Previous month"},
+    {"Command4", "Next month"},    {"Image1", "Clock face"},
+    {"Combo3", "Hour"},            {"Combo4", "Minute"},          {"Combo5", "Second"},
+    {"Combo6", "AM or PM"},
+};
+const int kSpokenNameCount = int(std::size(kSpokenNames));
+
 const std::string_view kTabOrder[] = {"Combo1",   "Command3", "Command4", "Combo2",
                                       "Command1", "Command2", "Command5", "Combo3",
                                       "Combo4",   "Combo5",   "Combo6",   "Command6"};

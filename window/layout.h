@@ -47,6 +47,15 @@ struct ListEntries {
 extern const ListEntries kLists[];
 extern const int kListCount;
 
+// What a screen reader says for the controls whose own text says too little
+// ("<", a bare box); labels and buttons with words speak their text.
+struct SpokenName {
+    std::string_view control;
+    std::string_view name;
+};
+extern const SpokenName kSpokenNames[];
+extern const int kSpokenNameCount;
+
 extern const std::string_view kTabOrder[];
 extern const int kTabOrderCount;
 
