@@ -219,3 +219,6 @@ class Image:
 
     def __eq__(self, other):
         return isinstance(other, Image) and self.rows == other.rows
+
+    def __repr__(self):
+        return "Image(%dx%d)" % (self.width, self.height)

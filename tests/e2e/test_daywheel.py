@@ -76,6 +76,14 @@ def page_problems(image, year, month, today=None, marked=None):
     return problems
 
 
+def shifted(r, dx, dy):
+    return (r[0] + dx, r[1] + dy, r[2], r[3])
+
+
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
 def focus_shown(image, r):
     """Fusion marks the focused control with a highlight-coloured frame (or selected text)."""
     x, y, w, h = r
@@ -139,6 +147,49 @@ class DaywheelTest(unittest.TestCase):
         app.click(dw.COMBO2)
         DESKTOP.key("ctrl+a")
         DESKTOP.type(text)
+
+    def wait_for_box(self, app):
+        """Waits for the one message box: a second top-level window of the program."""
+        boxes = dw.wait_until(lambda: [w for w in app.top_levels() if w.id != app.window.id],
+                              dw.STEP_TIMEOUT, "a message box")
+        self.assertEqual(len(boxes), 1, "one message box")
+        self.assertNotEqual(boxes[0].geometry()[2:], dw.CLIENT)
+        self.assertEqual(boxes[0].title(), "Daywheel")
+        return boxes[0]
+
+    def close_modal_box(self, app, box, probes):
+        """Clicks a day cell of the window behind the box, then closes the box with OK.
+
+        probes: indices of day cells that a click would turn red; the first the box leaves
+        uncovered is clicked. While a modal box is open the click goes nowhere; the caller's
+        later look at the page shows whether it did.
+        """
+        bx, by, bw, bh = box.geometry()
+        wx, wy = app.window.geometry()[:2]
+        clear = [i for i in probes if not overlaps(shifted(dw.cell_rect(i), wx, wy), (bx, by, bw, bh))]
+        self.assertTrue(clear, "the box %s leaves one of cells %s in sight" % ((bx, by, bw, bh), probes))
+        app.click(dw.cell_rect(clear[0]))
+        box.focus()
+        DESKTOP.key("Return")
+        dw.wait_until(lambda: len(app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")
+
+    def tab_into_hour_field(self, app):
+        """From the first focus, Tab to "Set as current date" and on into the hour field."""
+        DESKTOP.key(*["Tab"] * 6)
+        app.wait_for(lambda image: [] if focus_shown(image, dw.COMMAND5) else ["no focus"],
+                     "the focus on \"Set as current date\"")
+        DESKTOP.key("Tab")
+        return app.wait_for(lambda image: [] if focus_shown(image, dw.COMBO3) else ["no focus"],
+                            "the focus in the hour field")
+
+    def type_time(self, hour, minute, second):
+        """Types over the hour, minute and second fields, starting in the hour field."""
+        # Tab selects a field's whole text, so typing replaces it.
+        DESKTOP.type(hour)
+        DESKTOP.key("Tab")
+        DESKTOP.type(minute)
+        DESKTOP.key("Tab")
+        DESKTOP.type(second)
 
     def wait_shown_time(self, app, what):
         """Waits until the hands show the fake time (of the last tick); returns screenshot and time."""
@@ -313,25 +364,12 @@ class DaySelectionTest(DaywheelTest):
                 offset = timeshift.read_offset(self.system.shift_file)
 
                 app.click(dw.COMMAND5)
-                box = self.wait_for_box(app)
-                self.assertEqual(box.title(), "Daywheel")
-                # The box is modal: a click on the page goes nowhere.
-                app.click(dw.cell_rect(first + 6))
-                box.focus()
-                DESKTOP.key("Return")
-                dw.wait_until(lambda: len(app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")
+                self.close_modal_box(app, self.wait_for_box(app), [first + 6, first + 27])
 
                 self.wait_page(app, year, 12, marked=marked)
                 self.assertEqual(self.system.read_log(), [], "timedated was not asked")
                 self.assertEqual(timeshift.read_offset(self.system.shift_file), offset, "the clock stays")
                 self.assertEqual(local(self.system.now_ns()).date(), datetime.date(2024, 12, 10))
-
-    def wait_for_box(self, app):
-        boxes = dw.wait_until(lambda: [w for w in app.top_levels() if w.id != app.window.id],
-                              dw.STEP_TIMEOUT, "a message box")
-        self.assertEqual(len(boxes), 1)
-        self.assertNotEqual(boxes[0].geometry()[2:], dw.CLIENT)
-        return boxes[0]
 
     def test_set_as_current_date_moves_the_clock(self):
         with self.running("2024-03-05T10:15:00") as app:
@@ -358,26 +396,6 @@ class DaySelectionTest(DaywheelTest):
             self.wait_page(app, 2005, 3, today=17)
             self.assertEqual(len(app.top_levels()), 1, "no message box")
 
-    def test_refused_date_leaves_clock_and_page(self):
-        with self.running("2024-03-05T10:15:00", refuse="org.freedesktop.DBus.Error.AccessDenied") as app:
-            self.wait_page(app, 2024, 3, today=5)
-            self.type_year(app, "2005")
-            first, _ = dw.month_page(2005, 3)
-            self.wait_page(app, 2005, 3)
-            app.click(dw.cell_rect(first + 16))
-            self.wait_page(app, 2005, 3, marked=17)
-            offset = timeshift.read_offset(self.system.shift_file)
-
-            app.click(dw.COMMAND5)
-            box = self.wait_for_box(app)
-            self.assertEqual(len(self.system.read_log()), 1, "timedated was asked once")
-            box.focus()
-            DESKTOP.key("Return")
-            dw.wait_until(lambda: len(app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")
-            self.assertEqual(timeshift.read_offset(self.system.shift_file), offset,
-                             "no other way round the refusal")
-            self.wait_page(app, 2005, 3, marked=17)
-
 
 class ClockTest(DaywheelTest):
     def test_hands_show_the_time_and_move(self):
@@ -392,22 +410,12 @@ class ClockTest(DaywheelTest):
     def test_tab_into_hour_field_stops_clock_and_set_the_time_restarts_it(self):
         with self.running("2024-03-05T10:10:25") as app:
             self.wait_shown_time(app, "the running hands")
-            DESKTOP.key(*["Tab"] * 6)
-            app.wait_for(lambda image: [] if focus_shown(image, dw.COMMAND5) else ["no focus"],
-                         "the focus on \"Set as current date\"")
-            DESKTOP.key("Tab")
-            stopped = app.wait_for(lambda image: [] if focus_shown(image, dw.COMBO3) else ["no focus"],
-                                   "the focus in the hour field")
+            stopped = self.tab_into_hour_field(app)
             self.assertFalse(focus_shown(stopped, dw.COMMAND5))
             time.sleep(APART)
             self.assertEqual(app.grab().crop(dw.IMAGE1), stopped.crop(dw.IMAGE1), "the hands stand still")
 
-            # Tab selects a field's whole text, so typing replaces it.
-            DESKTOP.type("7")
-            DESKTOP.key("Tab")
-            DESKTOP.type("30")
-            DESKTOP.key("Tab")
-            DESKTOP.type("0")
+            self.type_time("7", "30", "0")
             app.click(dw.COMMAND6)
             log = dw.wait_until(self.system.read_log, dw.STEP_TIMEOUT, "a SetTime call")
             self.assertEqual(len(log), 1, log)
@@ -422,6 +430,79 @@ class ClockTest(DaywheelTest):
             self.assertEqual((shown.hour, shown.minute), (7, 30))
             time.sleep(APART)
             self.assertNotEqual(app.grab().crop(dw.IMAGE1), running.crop(dw.IMAGE1), "the hands move again")
+
+
+class RefusalTest(DaywheelTest):
+    """The test timedated refuses every SetTime: one box says so, and nothing moves."""
+
+    REFUSALS = [
+        # name, how the test timedated refuses
+        ("automatic sync", {"ntp": True}),
+        ("access denied", {"refuse": "org.freedesktop.DBus.Error.AccessDenied"}),
+    ]
+
+    def test_refused_date_leaves_clock_and_page(self):
+        boxes = {}
+        for name, refusal in self.REFUSALS:
+            with self.subTest(refusal=name), self.running("2024-03-05T10:15:00", **refusal) as app:
+                self.wait_page(app, 2024, 3, today=5)
+                self.type_year(app, "2005")
+                self.wait_page(app, 2005, 3)
+                first, _ = dw.month_page(2005, 3)
+                app.click(dw.cell_rect(first + 16))
+                self.wait_page(app, 2005, 3, marked=17)
+                offset = timeshift.read_offset(self.system.shift_file)
+
+                app.click(dw.COMMAND5)
+                box = self.wait_for_box(app)
+                boxes[name] = box.grab()
+                log = self.system.read_log()
+                self.assertEqual(len(log), 1, "timedated was asked once: %s" % log)
+                self.assertEqual(local(log[0]["usec_utc"] * 1000).date(), datetime.date(2005, 3, 17))
+                self.close_modal_box(app, box, [first, first + 27])
+
+                self.wait_page(app, 2005, 3, marked=17)
+                self.assertEqual(len(app.top_levels()), 1, "no second box")
+                self.assertEqual(len(self.system.read_log()), 1, "asked no more")
+                self.assertEqual(timeshift.read_offset(self.system.shift_file), offset,
+                                 "no other way round the refusal")
+        self.assert_refusals_told_apart(boxes)
+
+    def test_refused_time_leaves_clock_and_runs_on(self):
+        boxes = {}
+        for name, refusal in self.REFUSALS:
+            with self.subTest(refusal=name), self.running("2024-03-05T10:10:25", **refusal) as app:
+                self.wait_shown_time(app, "the running hands")
+                self.tab_into_hour_field(app)
+                self.type_time("7", "30", "0")
+                offset = timeshift.read_offset(self.system.shift_file)
+
+                app.click(dw.COMMAND6)
+                box = self.wait_for_box(app)
+                boxes[name] = box.grab()
+                log = self.system.read_log()
+                self.assertEqual(len(log), 1, "timedated was asked once: %s" % log)
+                self.assertEqual(local(log[0]["usec_utc"] * 1000).replace(microsecond=0),
+                                 datetime.datetime(2024, 3, 5, 7, 30, 0, tzinfo=ZONE), "the fields' time, today")
+                first, _ = dw.month_page(2024, 3)
+                self.close_modal_box(app, box, [first, first + 27])
+
+                self.assertEqual(timeshift.read_offset(self.system.shift_file), offset,
+                                 "no other way round the refusal")
+                # The clock runs on from the time the system kept, not from the fields'.
+                running, shown = self.wait_shown_time(app, "the hands running on")
+                self.assertEqual((shown.hour, shown.minute), (10, 10))
+                time.sleep(APART)
+                self.assertNotEqual(app.grab().crop(dw.IMAGE1), running.crop(dw.IMAGE1), "the hands move")
+                self.wait_page(app, 2024, 3, today=5)
+                self.assertEqual(len(app.top_levels()), 1, "no second box")
+                self.assertEqual(len(self.system.read_log()), 1, "asked no more")
+        self.assert_refusals_told_apart(boxes)
+
+    def assert_refusals_told_apart(self, boxes):
+        if len(boxes) == len(self.REFUSALS):
+            self.assertNotEqual(boxes["automatic sync"], boxes["access denied"],
+                                "each refusal has its own words")
 
 
 def main():
