@@ -28,8 +28,11 @@ from test_system import TestSystem  # noqa: E402
 TZ = "Europe/Berlin"
 ZONE = zoneinfo.ZoneInfo(TZ)
 SEC = timeshift.NS_PER_SEC
-# A tick every 480 ms: screenshots this far apart must show different seconds.
+# Ticks come 480 ms apart, so two screenshots a second apart can show ticks 0.96 s apart,
+# within one second; this far apart they always show different seconds.
 APART = 1.5
+# Between a click and the keys that follow it, so the click has given the focus first.
+CLICK_SETTLE = 0.1
 
 # Bits of _MOTIF_WM_HINTS, which window managers read for the title bar's boxes.
 MWM_ALL = 0x1
@@ -145,6 +148,7 @@ class DaywheelTest(unittest.TestCase):
     def type_year(self, app, text):
         """Types text over the whole of the year box's text."""
         app.click(dw.COMBO2)
+        time.sleep(CLICK_SETTLE)
         DESKTOP.key("ctrl+a")
         DESKTOP.type(text)
 
@@ -288,18 +292,27 @@ class NavigationTest(DaywheelTest):
     ]
 
     def test_month_arrow_wraps_december_and_january(self):
+        # Each heading as first seen: the month's by month, the year's by year, across all runs.
+        # A page reached by an arrow must head like the page the program starts on in that month.
+        headings = {}
+
+        def check_headings(image, year, month):
+            for key, label in ((("month", month), dw.LABEL12), (("year", year), dw.LABEL13)):
+                seen = headings.setdefault(key, image.crop(label))
+                self.assertEqual(image.crop(label), seen, "the %s heading of %d/%d" % (key[0], month, year))
+
         for now, presses in self.WRAPS:
             with self.subTest(now=now), self.running(now) as app:
                 day = datetime.date.fromisoformat(now[:10])
-                start = previous = self.wait_page(app, day.year, day.month, today=day.day)
+                previous = self.wait_page(app, day.year, day.month, today=day.day)
+                check_headings(previous, day.year, day.month)
                 for arrow, year, month, today in presses:
                     app.click(arrow)
                     image = self.wait_page(app, year, month, today)
                     for label in (dw.LABEL12, dw.LABEL13):
                         self.assertNotEqual(image.crop(label), previous.crop(label), "the headings change")
+                    check_headings(image, year, month)
                     previous = image
-                for label in (dw.LABEL12, dw.LABEL13):
-                    self.assertEqual(image.crop(label), start.crop(label), "back to the headings of the start")
 
     TYPED = [
         # digits typed over the year box, the letter typed after them, the year that stays
