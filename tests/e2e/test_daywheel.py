@@ -420,6 +420,30 @@ class ClockTest(DaywheelTest):
             self.assertLess(dark_along(second, hand_angles(shown)[0], dw.SECOND_HAND), 0.5,
                             "the second hand has left its earlier place")
 
+    STOPPED = [
+        # fake start time: morning, afternoon (hour field 3, PM), the hour after midnight (hour field 0)
+        "2024-03-05T10:10:25",
+        "2024-03-05T15:47:50",
+        "2024-03-05T00:00:05",
+    ]
+
+    def test_stopped_hands_show_the_time_the_fields_send(self):
+        # Stopped, the hands and the fields keep the last tick; "Set the time" unedited sends
+        # that tick's time to the second, so the hands can be checked against it exactly.
+        for now in self.STOPPED:
+            with self.subTest(now=now), self.running(now) as app:
+                self.wait_shown_time(app, "the running hands")
+                stopped = self.tab_into_hour_field(app)
+                stopped_at = local(self.system.now_ns())
+                app.click(dw.COMMAND6)
+                log = dw.wait_until(self.system.read_log, dw.STEP_TIMEOUT, "a SetTime call")
+                self.assertEqual(len(log), 1, log)
+                sent = local(log[0]["usec_utc"] * 1000)
+                self.assertEqual(sent.date(), stopped_at.date())
+                self.assertLessEqual(abs(stopped_at - sent), datetime.timedelta(seconds=dw.STEP_TIMEOUT),
+                                     "the fields held the clock's time")
+                self.assertTrue(hands_shown(stopped, sent), "the stopped hands show %s" % sent.time())
+
     def test_tab_into_hour_field_stops_clock_and_set_the_time_restarts_it(self):
         with self.running("2024-03-05T10:10:25") as app:
             self.wait_shown_time(app, "the running hands")
