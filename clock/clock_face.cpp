@@ -59,10 +59,29 @@ void ClockFace::updateHand(Hand h)
         update(handBounds(h));
 }
 
+// Above 1x the 2x drawing, scaled down where the ratio is between 1 and 2, is
+// sharper than the 1x picture blown up.
+const QImage &ClockFace::pictureFor(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1)
+        return m_picture;
+    if (m_picture2x.isNull()) {
+        m_picture2x.load(QStringLiteral(":/assets/clock_face@2x.jpg"));
+        if (m_picture2x.size() != m_picture.size() * 2)
+            m_picture2x = m_picture;  // never a dial of another size
+        m_picture2x.setDevicePixelRatio(qreal(m_picture2x.width()) / m_picture.width());
+    }
+    return m_picture2x;
+}
+
 void ClockFace::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_picture, event->rect());
+    const QImage &picture = pictureFor(painter.device()->devicePixelRatioF());
+    const QRectF area(event->rect());
+    const qreal ratio = picture.devicePixelRatio();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area, picture, QRectF(area.topLeft() * ratio, area.size() * ratio));
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = palette().color(QPalette::ButtonText);
     // Line1 lies on top: draw the hour hand first.

@@ -1,4 +1,5 @@
-// Image1 and the three hands over it: the clock-face picture at its own size,
+// Image1 and the three hands over it: the clock-face picture at its own size
+// (a 2x drawing of it on screens with more than one device pixel per pixel),
 // and the hands drawn from the pivot in floating point, antialiased.
 #pragma once
 
@@ -35,9 +36,11 @@ private:
     QPointF toWidget(QPointF twips) const;
     QRect handBounds(Hand h) const;
     void updateHand(Hand h);
+    const QImage &pictureFor(qreal devicePixelRatio);
 
     QPoint m_originTwips;  // Image1's top left in the window
-    QImage m_picture;
+    QImage m_picture;    // the dial at 1x
+    QImage m_picture2x;  // the same dial drawn at 2x, loaded on the first sharp screen
     std::array<HandLine, 3> m_hands;
 };
 

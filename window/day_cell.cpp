@@ -4,51 +4,9 @@
 #include "window/cell_colours.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace daywheel {
-
-namespace {
-
-// A day cell as assistive technology sees it: a cell of the grid, named by its date.
-class DayCellAccessible final : public QAccessibleWidget {
-public:
-    explicit DayCellAccessible(DayCell *cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return cell()->spokenText();
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.selectable = !cell()->spokenText().isEmpty();
-        s.selected = cell()->isSelected();
-        return s;
-    }
-
-private:
-    DayCell *cell() const { return static_cast<DayCell *>(widget()); }
-};
-
-QAccessibleInterface *dayCellFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("daywheel::DayCell") && object->isWidgetType())
-        return new DayCellAccessible(static_cast<DayCell *>(object));
-    return nullptr;
-}
-
-}  // namespace
-
-void DayCell::installAccessibility()
-{
-    static const bool installed = (QAccessible::installFactory(dayCellFactory), true);
-    Q_UNUSED(installed);
-}
 
 QString DayCell::spokenText() const
 {

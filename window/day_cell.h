@@ -25,9 +25,6 @@ public:
     QString spokenText() const;
     bool isSelected() const;
 
-    // Lets assistive technology ask a cell for its date and state.
-    static void installAccessibility();
-
 signals:
     void clicked(int index);
 

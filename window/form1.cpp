@@ -3,6 +3,7 @@
 #include "clock/clock_face.h"
 #include "system/message_box.h"
 #include "system/system_clock.h"
+#include "window/accessibility.h"
 #include "window/day_cell.h"
 #include "window/event_boxes.h"
 #include "window/layout.h"
@@ -134,6 +135,7 @@ Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
     setGeometry(QRect(QPoint(layout::kWindowLeft, layout::kWindowTop) / layout::kTwipsPerPixel, client));
     setFixedSize(client);
 
+    installAccessibility();
     createControls();
     wireEvents();
     Form_Load();
@@ -176,13 +178,17 @@ void Form1::createControls()
         byName.insert(w->objectName(), w);
     }
 
-    for (int i = 0; i < layout::kSpokenNameCount; ++i)
-        byName.value(qs(layout::kSpokenNames[i].control))->setAccessibleName(qs(layout::kSpokenNames[i].name));
+    for (int i = 0; i < layout::kSpokenNameCount; ++i) {
+        QWidget *w = byName.value(qs(layout::kSpokenNames[i].control));
+        w->setAccessibleName(qs(layout::kSpokenNames[i].name));
+        // A box's edit field is where typing goes; it answers to the box's name.
+        if (auto *box = qobject_cast<QComboBox *>(w); box && box->lineEdit())
+            box->lineEdit()->setAccessibleName(w->accessibleName());
+    }
 
     bind(Frame2, byName, "Frame2");
     bind(Label12, byName, "Label12");
     bind(Label13, byName, "Label13");
-    DayCell::installAccessibility();
     for (int i = 0; i < layout::kDayCells; ++i) {
         auto *cell = new DayCell(i, Frame2);
         cell->setObjectName(QStringLiteral("Label8_%1").arg(i));
@@ -266,7 +272,8 @@ void Form1::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceOrNotDestination);
     painter.setPen(QPen(Qt::black, 1));
-    const double x = layout::kSeparatorX / double(layout::kTwipsPerPixel);
+    // Through the middle of its pixel column, so that at any scale it covers that column whole.
+    const double x = layout::kSeparatorX / double(layout::kTwipsPerPixel) + 0.5;
     painter.drawLine(QPointF(x, layout::kSeparatorTop / double(layout::kTwipsPerPixel)),
                      QPointF(x, layout::kSeparatorBottom / double(layout::kTwipsPerPixel)));
 }

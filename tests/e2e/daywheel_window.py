@@ -1,0 +1,215 @@
+"""The Daywheel window from outside: where its parts are, what their pixels
+mean, and the program started on a fake clock in a private X server.
+
+Places are logical pixels (twips / 15) from the window's top left, which with
+no window manager is the top left of its client area.
+"""
+import calendar
+import os
+import subprocess
+from collections import Counter
+
+from desktop import wait_until
+
+TWIPS = 15
+CLIENT = (554, 385)
+TITLE = "Daywheel"
+START_TIMEOUT = 15.0
+STEP_TIMEOUT = 5.0
+
+WHITE = (0xFF, 0xFF, 0xFF)
+BLUE = (0x00, 0x00, 0xFF)
+RED = (0xFF, 0x00, 0x00)
+GREY = (0xE0, 0xE0, 0xE0)  # the window's background
+# Fusion's highlight colour: the program uses the Fusion style, and Xvfb has no desktop theme.
+HIGHLIGHT = (0x30, 0x8C, 0xC6)
+
+
+def rect(left, top, width, height):
+    """A control's rectangle, twips in, pixels out."""
+    return (left // TWIPS, top // TWIPS, width // TWIPS, height // TWIPS)
+
+
+def centre(r):
+    return (r[0] + r[2] // 2, r[1] + r[3] // 2)
+
+
+FRAME2 = (540, 1380)  # the day grid's container
+LABEL12 = rect(960, 660, 1185, 375)   # month heading
+LABEL13 = rect(2190, 660, 1185, 345)  # year heading
+COMBO1 = rect(210, 4650, 1335, 315)   # month box
+COMMAND1 = rect(3060, 4680, 255, 255)  # year "<"
+COMMAND2 = rect(3270, 4680, 255, 255)  # year ">"
+COMMAND3 = rect(1560, 4680, 255, 255)  # month "<"
+COMMAND4 = rect(1800, 4680, 255, 255)  # month ">"
+COMBO2 = rect(2220, 4650, 855, 315)   # year box
+COMMAND5 = rect(960, 5100, 1575, 315)  # "Set as current date"
+COMBO3 = rect(4080, 4680, 915, 315)   # hour field
+COMMAND6 = rect(5280, 5160, 1815, 375)  # "Set the time"
+IMAGE1 = rect(4410, 1080, 3120, 3105)  # the clock face
+SEPARATOR_X = 3870 // TWIPS
+SEPARATOR_TOP = 30 // TWIPS
+PIVOT = (6000 / TWIPS, 2650 / TWIPS)  # the hands' common start, fractional pixels
+SECOND_HAND = 580 / TWIPS
+MINUTE_HAND = 580 / TWIPS
+HOUR_HAND = 400 / TWIPS
+
+
+def cell_rect(i):
+    """Day cell i: row i div 7, column i mod 7 (Sunday first), 105 twips apart."""
+    row, column = divmod(i, 7)
+    return rect(FRAME2[0] + 360 * column, FRAME2[1] + 120 + 360 * row, 255, 255)
+
+
+def month_page(year, month):
+    """The cells a month fills: (first cell, last cell), from Python's own calendar."""
+    first_weekday, days = calendar.monthrange(year, month)  # Monday = 0
+    first = (first_weekday + 1) % 7
+    return first, first + days - 1
+
+
+def inside(point, r):
+    return r[0] <= point[0] < r[0] + r[2] and r[1] <= point[1] < r[1] + r[3]
+
+
+def near(colour, wanted, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
+
+
+def is_dark(colour, limit=110):
+    return sum(colour) / 3 < limit
+
+
+class Cell:
+    """What a day cell shows: its background and whether a caption is drawn on it."""
+
+    def __init__(self, pixels):
+        counts = Counter(pixels)
+        self.background = counts.most_common(1)[0][0]
+        ink = [p for p in pixels if not near(p, self.background, 60)]
+        self.has_text = len(ink) >= 4
+        self.ink = ink
+
+    def text_is(self, test):
+        """Whether the caption's strongest pixels pass test (ignores antialiased edges)."""
+        strongest = sorted(self.ink, key=lambda p: -sum(abs(a - b) for a, b in zip(p, self.background)))
+        return bool(strongest) and all(test(p) for p in strongest[:4])
+
+    def __repr__(self):
+        return "Cell(%s, %s)" % (self.background, "text" if self.has_text else "blank")
+
+
+def cells(image):
+    return [Cell(image.region(cell_rect(i))) for i in range(42)]
+
+
+def ink_box(image, area, colour, tolerance=8):
+    """Bounding box (x0, y0, x1, y1) of the pixels near colour within area, or None."""
+    x0, y0, w, h = area
+    hits = [(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+            if near(image.pixel(x, y), colour, tolerance)]
+    if not hits:
+        return None
+    xs, ys = [p[0] for p in hits], [p[1] for p in hits]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def page_drawn(image):
+    """The separator and at least the 28 days of a month are on the screen."""
+    return (image.pixel(SEPARATOR_X, CLIENT[1] // 2) == WHITE
+            and sum(c.has_text for c in cells(image)) >= 28)
+
+
+class Daywheel:
+    """The built program, run inside a TestSystem on a display of desktop."""
+
+    def __init__(self, desktop, system, binary):
+        self.desktop, self.system, self.binary = desktop, system, binary
+        self.proc = None
+        self.window = None
+
+    def __enter__(self):
+        env = self.desktop.env(self.system.env)
+        env.update({"QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+                    "XDG_RUNTIME_DIR": self.system.dir})
+        for scaling in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                        "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE"):
+            env.pop(scaling, None)
+        self.stderr = open(os.path.join(self.system.dir, "daywheel.stderr"), "w+")
+        self.proc = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL,
+                                     stdout=self.stderr, stderr=self.stderr)
+        try:
+            self.window = wait_until(self._main_window, START_TIMEOUT, "the Daywheel window")
+            self._check_shim()
+            # Mapped is not yet painted: wait for the calendar page to show.
+            self.wait_for(lambda image: [] if page_drawn(image) else ["no page yet"], "the first frame",
+                          START_TIMEOUT)
+            self.window.focus()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        if self.stderr:
+            self.stderr.close()
+            self.stderr = None
+
+    def _check_shim(self):
+        # The program can set the clock; without the shim in it, that would be the machine's.
+        with open("/proc/%d/maps" % self.proc.pid) as maps:
+            if os.path.basename(self.system.shim) not in maps.read():
+                raise AssertionError("daywheel runs without %s loaded" % self.system.shim)
+
+    def _main_window(self):
+        if self.proc.poll() is not None:
+            raise AssertionError("daywheel exited with %s before showing its window: %s"
+                                 % (self.proc.returncode, self.output()))
+        for window in self.top_levels():
+            if window.geometry()[2:] == CLIENT:
+                return window
+        return None
+
+    def output(self):
+        self.stderr.flush()
+        self.stderr.seek(0)
+        return self.stderr.read()[-2000:]
+
+    def top_levels(self):
+        """The program's mapped windows titled "Daywheel"."""
+        return [w for w in self.desktop.windows_of(self.proc.pid, TITLE) if w.is_viewable()]
+
+    def grab(self):
+        return self.window.grab()
+
+    def click(self, r):
+        self.window.click(*centre(r))
+
+    def today_cell(self, image=None):
+        """Index of the cell showing blue, or None."""
+        image = image or self.grab()
+        for i, cell in enumerate(cells(image)):
+            if cell.background == BLUE:
+                return i
+        return None
+
+    def wait_for(self, problems, what, timeout=STEP_TIMEOUT):
+        """Waits until problems(screenshot) lists none; returns that screenshot."""
+        last = []
+
+        def check():
+            image = self.grab()
+            last[:] = problems(image)
+            return None if last else image
+
+        try:
+            return wait_until(check, timeout, what)
+        except AssertionError as e:
+            raise AssertionError("%s; last seen: %s" % (e, "; ".join(last[:6]))) from None

@@ -1,0 +1,275 @@
+// What a screen reader finds in the window: the accessible tree as Qt hands it
+// to AT-SPI, read through QAccessible.
+#include "form_fixture.h"
+#include "system/message_box.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using namespace daywheel;
+using namespace daywheel::test;
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *o)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(o->objectName()));
+    return iface;
+}
+
+QString spokenName(QObject *o) { return accessible(o)->text(QAccessible::Name); }
+
+// Every event Qt would pass on to assistive technology, while a test runs.
+QList<QAccessibleEvent *> *g_events = nullptr;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    if (!g_events)
+        return;
+    // The event lives on the sender's stack: keep the facts, not the event.
+    auto *copy = new QAccessibleEvent(event->object(), event->type());
+    g_events->append(copy);
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // As when a screen reader is running: only then does Qt send events.
+        QAccessible::installUpdateHandler(recordEvent);
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+    void init()
+    {
+        f = std::make_unique<FormFixture>(at(2024, 3, 5));
+        g_events = &events;
+    }
+    void cleanup()
+    {
+        g_events = nullptr;
+        qDeleteAll(events);
+        events.clear();
+        f.reset();
+    }
+
+    void everyShownControlHasAName();
+    void controlNames_data();
+    void controlNames();
+    void boxesGiveTheirTextAsValue();
+    void dayCellsSpeakDateAndState_data();
+    void dayCellsSpeakDateAndState();
+    void aMarkIsAnnounced();
+    void aNewPageRenamesTheCells();
+    void theMessageBoxIsReadOut();
+
+private:
+    bool announced(QObject *o, QAccessible::Event type) const
+    {
+        return std::any_of(events.begin(), events.end(),
+                           [&](QAccessibleEvent *e) { return e->object() == o && e->type() == type; });
+    }
+
+    std::unique_ptr<FormFixture> f;
+    QList<QAccessibleEvent *> events;
+};
+
+// Walk the tree from the window down, as a screen reader does: whatever is
+// on screen and can be reached has something to say. Blank day cells are the
+// one exception: they hold no day.
+void TestAccessibility::everyShownControlHasAName()
+{
+    QStringList unnamed;
+    int reached = 0;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            if (!child || child->state().invisible)
+                continue;
+            ++reached;
+            auto *cell = qobject_cast<DayCell *>(child->object());
+            const bool blankCell = cell && cell->text().trimmed().isEmpty();
+            if (child->text(QAccessible::Name).trimmed().isEmpty() && !blankCell)
+                unnamed << (child->object() ? child->object()->objectName() : QStringLiteral("?"));
+            walk(child);
+        }
+    };
+    // One tick puts the time into the time text.
+    QVERIFY(QMetaObject::invokeMethod(f->form->findChild<QTimer *>(QStringLiteral("Timer1")), "timeout",
+                                      Qt::DirectConnection));
+    QAccessibleInterface *window = accessible(f->form.get());
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Daywheel"));
+    walk(window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(u"no name: "_qs + unnamed.join(u", ")));
+    QVERIFY2(reached > 70, qPrintable(QString::number(reached)));  // the controls and the 42 cells
+}
+
+void TestAccessibility::controlNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    const struct {
+        const char *control, *name;
+        QAccessible::Role role;
+    } rows[] = {
+        {"Combo1", "Month", QAccessible::ComboBox},
+        {"Combo2", "Year", QAccessible::ComboBox},
+        {"Command1", "Previous year", QAccessible::Button},
+        {"Command2", "Next year", QAccessible::Button},
+        {"Command3", "Previous month", QAccessible::Button},
+        {"Command4", "Next month", QAccessible::Button},
+        {"Command5", "Set as current date", QAccessible::Button},
+        {"Command6", "Set the time", QAccessible::Button},
+        {"Combo3", "Hour", QAccessible::ComboBox},
+        {"Combo4", "Minute", QAccessible::ComboBox},
+        {"Combo5", "Second", QAccessible::ComboBox},
+        {"Combo6", "AM or PM", QAccessible::ComboBox},
+        {"Label1", "Sunday", QAccessible::StaticText},
+        {"Label7", "Saturday", QAccessible::StaticText},
+        {"Label12", "MARCH", QAccessible::StaticText},
+        {"Label13", "2024", QAccessible::StaticText},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.control) << QString::fromLatin1(r.control) << QString::fromLatin1(r.name) << int(r.role);
+}
+
+// The arrows say which way they go; the weekday letters say the whole day.
+void TestAccessibility::controlNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QWidget *w = f->find(control);
+    QCOMPARE(spokenName(w), name);
+    QCOMPARE(int(accessible(w)->role()), role);
+}
+
+// A box speaks its name first and its text as the value; typing goes to its
+// edit field, which answers to the same name.
+void TestAccessibility::boxesGiveTheirTextAsValue()
+{
+    QAccessibleInterface *month = accessible(f->find("Combo1"));
+    QCOMPARE(month->text(QAccessible::Value), QStringLiteral("MARCH"));
+    QCOMPARE(month->childCount(), 1);
+
+    auto *year = f->editBox("Combo2");
+    QAccessibleInterface *iface = accessible(year);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("2024"));
+    QCOMPARE(iface->childCount(), 2);
+    QCOMPARE(iface->child(1)->object(), year->lineEdit());
+    QCOMPARE(iface->child(1)->text(QAccessible::Name), QStringLiteral("Year"));
+    QCOMPARE(iface->indexOfChild(iface->child(1)), 1);
+    year->setFocus();
+    QCOMPARE(iface->focusChild()->object(), year->lineEdit());
+
+    // The list opens and closes as a reader's "show menu" asks.
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(year->view()->isVisible());
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!year->view()->isVisible());
+    QCOMPARE(year->text(), QStringLiteral("2024"));
+}
+
+void TestAccessibility::dayCellsSpeakDateAndState_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("mark");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<bool>("selected");
+    // 1 March 2024 is a Friday: cell 5 holds day 1.
+    QTest::newRow("a plain day") << 1 << false << "Friday 1 March 2024" << false;
+    QTest::newRow("today") << 5 << false << "Tuesday 5 March 2024, today" << false;
+    QTest::newRow("today stays today when clicked") << 5 << true << "Tuesday 5 March 2024, today" << false;
+    QTest::newRow("a marked day") << 12 << true << "Tuesday 12 March 2024, selected" << true;
+    QTest::newRow("the last day") << 31 << false << "Sunday 31 March 2024" << false;
+}
+
+void TestAccessibility::dayCellsSpeakDateAndState()
+{
+    QFETCH(int, day);
+    QFETCH(bool, mark);
+    QFETCH(QString, spoken);
+    QFETCH(bool, selected);
+    DayCell *cell = f->cell(5 + day - 1);
+    if (mark)
+        f->clickCell(5 + day - 1);
+    QAccessibleInterface *iface = accessible(cell);
+    QCOMPARE(iface->text(QAccessible::Name), spoken);
+    QCOMPARE(iface->role(), QAccessible::Cell);
+    QVERIFY(iface->state().selectable);
+    QCOMPARE(bool(iface->state().selected), selected);
+}
+
+// Marking a day changes what its cell says and that it is selected; a reader
+// hears of both without having to look again.
+void TestAccessibility::aMarkIsAnnounced()
+{
+    DayCell *cell = f->cell(5 + 12 - 1);
+    f->clickCell(5 + 12 - 1);
+    QVERIFY(announced(cell, QAccessible::NameChanged));
+    QVERIFY(announced(cell, QAccessible::StateChanged));
+
+    DayCell *blank = f->cell(0);
+    QVERIFY(spokenName(blank).isEmpty());
+    QVERIFY(!accessible(blank)->state().selectable);
+}
+
+void TestAccessibility::aNewPageRenamesTheCells()
+{
+    f->click("Command4");
+    QCOMPARE(f->label("Label12")->text(), QStringLiteral("APRIL"));
+    // 1 April 2024 is a Monday: cell 1. No cell of April is today.
+    QCOMPARE(spokenName(f->cell(1)), QStringLiteral("Monday 1 April 2024"));
+    QCOMPARE(spokenName(f->cell(1 + 4)), QStringLiteral("Friday 5 April 2024"));
+    QVERIFY(spokenName(f->cell(0)).isEmpty());
+}
+
+// The box a failed "Set as current date" brings is announced as an alert and
+// reads its prompt out; the host box is the one the program really shows.
+void TestAccessibility::theMessageBoxIsReadOut()
+{
+    const QString prompt = QStringLiteral("This date cannot be set.");
+    QString title, text;
+    bool alerted = false;
+    QAccessible::Role role = QAccessible::NoRole;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QAccessibleInterface *iface = accessible(box);
+        role = iface->role();
+        title = iface->text(QAccessible::Name);
+        // The prompt is the box's label; a reader speaks the children in turn.
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (iface->child(i)->role() == QAccessible::StaticText)
+                text += iface->child(i)->text(QAccessible::Name);
+        alerted = announced(box, QAccessible::Alert);
+        box->accept();
+    });
+    HostMessageBox().show(f->form.get(), prompt);
+    QCOMPARE(title, QStringLiteral("Daywheel"));
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QVERIFY2(text.contains(prompt), qPrintable(text));
+    QVERIFY(alerted);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

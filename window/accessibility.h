@@ -1,0 +1,11 @@
+// How assistive technology (through Qt's AT-SPI bridge) sees the window's own
+// control classes: day cells speak their date and state, and the combo boxes
+// speak their name, with their text as the value.
+#pragma once
+
+namespace daywheel {
+
+// Registers the interfaces once per process; Form1 calls it before it builds its controls.
+void installAccessibility();
+
+}  // namespace daywheel
