@@ -54,9 +54,16 @@ void Form1::Command5_Click()
         return;
     }
 
-    // Only the date changes: the time of day is the clock's own, read now.
+    // Only the date changes: the time of day is the clock's own, read now. On
+    // the day the clocks go forward that time may not exist there; the clock
+    // then shows what it would had it run through the gap (02:30 becomes 03:30)
+    // rather than refusing a date the user can rightly ask for.
     const QDate newDate(year, int(unsigned(date->month())), int(unsigned(date->day())));
-    const SetClockResult result = m_clock.setDateTime(QDateTime(newDate, m_clock.now().time()));
+    const QTime timeOfDay = m_clock.now().time();
+    QDateTime target(newDate, timeOfDay);
+    if (!target.isValid())
+        target = newDate.startOfDay().addMSecs(timeOfDay.msecsSinceStartOfDay());
+    const SetClockResult result = m_clock.setDateTime(target);
     if (!result.ok) {
         // Going on would show the page of a date the system never took.
         m_messages.show(this, result.reason);

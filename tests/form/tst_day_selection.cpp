@@ -1,6 +1,9 @@
 // Marking a day and "Set as current date", on a fake clock.
 #include "calendar_steps.h"
 
+#include <QScopeGuard>
+#include <ctime>
+
 using namespace daywheel;
 using namespace daywheel::test;
 
@@ -68,6 +71,8 @@ private slots:
     void settingMovesThePageAndTheHighlight();
     void aRefusalIsShownAndChangesNothing_data();
     void aRefusalIsShownAndChangesNothing();
+    void aTimeOfDayTheNewDateSkipsMovesOn_data();
+    void aTimeOfDayTheNewDateSkipsMovesOn();
 };
 
 // 12 March of the typed year: the three tests in order, the date as read, the page after it.
@@ -283,6 +288,50 @@ void TestDaySelection::aRefusalIsShownAndChangesNothing()
     f.click("Command5");
     QCOMPARE(f.messages.prompts, (QStringList{reason, reason}));
     QCOMPARE(f.clock.requests.size(), 2);
+}
+
+// In Berlin the clocks go from 02:00 to 03:00 on 28 March 2027, and back from
+// 03:00 to 02:00 on 31 October. A time of day the new date skips moves on by
+// the gap, as a running clock would; the date itself is never refused for it.
+void TestDaySelection::aTimeOfDayTheNewDateSkipsMovesOn_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("monthIndex");
+    QTest::addColumn<QTime>("timeOfDay");
+    QTest::addColumn<QTime>("set");
+    QTest::newRow("in the spring gap") << 28 << 2 << QTime(2, 30, 9) << QTime(3, 30, 9);
+    QTest::newRow("at the gap's start") << 28 << 2 << QTime(2, 0, 0) << QTime(3, 0, 0);
+    QTest::newRow("just before the gap") << 28 << 2 << QTime(1, 59, 59) << QTime(1, 59, 59);
+    QTest::newRow("just after the gap") << 28 << 2 << QTime(3, 0, 0) << QTime(3, 0, 0);
+    QTest::newRow("the day before") << 27 << 2 << QTime(2, 30, 9) << QTime(2, 30, 9);
+    QTest::newRow("the autumn hour that comes twice") << 31 << 9 << QTime(2, 30, 9) << QTime(2, 30, 9);
+}
+
+void TestDaySelection::aTimeOfDayTheNewDateSkipsMovesOn()
+{
+    QFETCH(int, day);
+    QFETCH(int, monthIndex);
+    QFETCH(QTime, timeOfDay);
+    QFETCH(QTime, set);
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        qputenv("TZ", zone);
+        tzset();
+    });
+    FormFixture f(QDateTime(QDate(2027, 1, 10), timeOfDay));
+    chooseMonth(f, monthIndex);
+    markDay(f, day);
+    f.click("Command5");
+
+    QVERIFY2(f.messages.prompts.isEmpty(), qPrintable(f.messages.prompts.join(u'|')));
+    QCOMPARE(f.clock.requests.size(), 1);
+    QVERIFY(f.clock.requests[0].isValid());
+    QCOMPARE(f.clock.now().date(), QDate(2027, monthIndex + 1, day));
+    QCOMPARE(f.clock.now().time(), set);
+    const int cell = cellOf(f, QString::number(day));
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cell});
 }
 
 QTEST_MAIN(TestDaySelection)
