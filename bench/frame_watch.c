@@ -222,10 +222,15 @@ static void settle(void)
     }
 }
 
+/* Raises the window (other programs' windows may lie over it: no window manager
+ * places them) and moves the pointer to (x, y) in it. */
 static void pointer_to(struct watched *s, int x, int y)
 {
     int rx, ry;
     Window ignored;
+    XRaiseWindow(dpy, s->window);
+    XSync(dpy, False);
+    settle();
     XTranslateCoordinates(dpy, s->window, DefaultRootWindow(dpy), x, y, &rx, &ry, &ignored);
     XTestFakeMotionEvent(dpy, DefaultScreen(dpy), rx, ry, CurrentTime);
     XSync(dpy, False);
