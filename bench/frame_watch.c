@@ -13,7 +13,9 @@
  *                               drop-down list opens on it) to the first complete frame
  *                               of a new top-level window; then release
  *       key                     press Escape (closes a popup)
+ *       settle                  lets the drawing of the last 150 ms pass; prints "settled"
  *       quit                    ends PROGRAM (SIGTERM) and exits
+ * FRAME_WATCH_DEBUG=1 in the environment logs every event on stderr.
  */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
