@@ -3,7 +3,7 @@
 // decoder and decoding at every start. Output: "DWPX", width, height and bytes
 // per line as 32-bit little-endian numbers, then the RGB32 lines.
 // Usage: face_pixels INPUT.jpg OUTPUT
-#include <QFile>
+#include <QSaveFile>
 #include <QImage>
 #include <QtEndian>
 #include <cstdio>
@@ -19,8 +19,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "face_pixels: cannot read %s\n", argv[1]);
         return 1;
     }
-    QFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written aside and renamed into place: a parallel build may run this twice at once
+    // (the resource compiler and the code generator each ask for the file).
+    QSaveFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "face_pixels: cannot write %s\n", argv[2]);
         return 1;
     }
@@ -30,5 +32,5 @@ int main(int argc, char **argv)
         out.write(reinterpret_cast<const char *>(&le), sizeof le);
     }
     out.write(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes());
-    return out.error() == QFileDevice::NoError ? 0 : 1;
+    return out.commit() ? 0 : 1;
 }
