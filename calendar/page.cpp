@@ -6,6 +6,7 @@
 #include "window/day_cell.h"
 #include "window/event_boxes.h"
 #include "window/form1.h"
+#include "window/year_list.h"
 
 #include <QLabel>
 
@@ -64,11 +65,8 @@ void Form1::CalendarStartUp()
 {
     const QDate today = m_clock.now().date();
 
-    QStringList years;
-    years.reserve(9999);
-    for (int year = 1; year <= 9999; ++year)
-        years.append(QString::number(year));
-    Combo2->addItems(years);
+    // The list "1" to "9999"; as with entries added one by one, the box then shows its first.
+    Combo2->setModel(new YearList(Combo2));
 
     Combo2->setText(Combo2->itemText(today.year() - 1));
     Combo1->setText(Combo1->itemText(today.month() - 1));

@@ -4,15 +4,40 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <QResource>
+#include <QtEndian>
+#include <cstring>
 
 namespace daywheel {
 
 namespace {
+
 constexpr double kTwips = layout::kTwipsPerPixel;
+
+// The clock-face picture as decoded at build time (assets/face_pixels.cpp): the
+// image refers to the resource's bytes, so nothing is decoded or copied here.
+QImage facePicture()
+{
+    const QResource resource(QStringLiteral(":/assets/clock_face.pixels"));
+    const auto *bytes = resource.data();
+    const qint64 size = resource.size();
+    if (!bytes || resource.compressionAlgorithm() != QResource::NoCompression || size < 16
+        || std::memcmp(bytes, "DWPX", 4) != 0)
+        return {};
+    const quint32 width = qFromLittleEndian<quint32>(bytes + 4);
+    const quint32 height = qFromLittleEndian<quint32>(bytes + 8);
+    const quint32 bytesPerLine = qFromLittleEndian<quint32>(bytes + 12);
+    if (bytesPerLine < width * 4 || size - 16 < qint64(bytesPerLine) * height)
+        return {};
+    const QImage mapped(bytes + 16, int(width), int(height), int(bytesPerLine), QImage::Format_RGB32);
+    // rcc keeps no alignment for the bytes; a picture that lands unaligned is copied once.
+    return reinterpret_cast<quintptr>(bytes + 16) % alignof(quint32) == 0 ? mapped : mapped.copy();
 }
 
+}  // namespace
+
 ClockFace::ClockFace(QPoint originTwips, QWidget *parent)
-    : QWidget(parent), m_originTwips(originTwips), m_picture(QStringLiteral(":/assets/clock_face.jpg"))
+    : QWidget(parent), m_originTwips(originTwips), m_picture(facePicture())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
     // Line1 (second), Line2 (minute), Line3 (hour), all from the pivot, pointing at 12.

@@ -42,7 +42,9 @@ SetClockResult HostClock::setDateTime(const QDateTime &local)
     if (!local.isValid())
         return {false, refusalForErrno(EINVAL)};
     const qint64 msecsUtc = local.toMSecsSinceEpoch();
-    if (!m_bus.isConnected())
+    if (!m_bus)
+        m_bus = QDBusConnection::systemBus();
+    if (!m_bus->isConnected())
         return setWithClockSettime(msecsUtc);
 
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("SetTime"));
@@ -52,7 +54,7 @@ SetClockResult HostClock::setDateTime(const QDateTime &local)
     call.setInteractiveAuthorizationAllowed(true);
 
     // The window takes no input while timedated (and polkit) decide, but its clock keeps ticking.
-    QDBusPendingCallWatcher watcher(m_bus.asyncCall(call, int(m_timeout.count())));
+    QDBusPendingCallWatcher watcher(m_bus->asyncCall(call, int(m_timeout.count())));
     if (!watcher.isFinished()) {
         QEventLoop wait;
         QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &wait, &QEventLoop::quit);

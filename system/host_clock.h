@@ -6,6 +6,7 @@
 
 #include <QDBusConnection>
 #include <chrono>
+#include <optional>
 
 namespace daywheel {
 
@@ -14,15 +15,16 @@ public:
     // Long enough for the user to answer polkit's password prompt.
     static constexpr std::chrono::milliseconds kDefaultTimeout{120'000};
 
-    explicit HostClock(QDBusConnection bus = QDBusConnection::systemBus(),
-                       std::chrono::milliseconds timeout = kDefaultTimeout);
+    // On the system bus, connected when the clock is first set: start-up needs no bus.
+    HostClock() = default;
+    explicit HostClock(QDBusConnection bus, std::chrono::milliseconds timeout = kDefaultTimeout);
 
     QDateTime now() const override;
     SetClockResult setDateTime(const QDateTime &local) override;
 
 private:
-    QDBusConnection m_bus;
-    std::chrono::milliseconds m_timeout;
+    std::optional<QDBusConnection> m_bus;
+    std::chrono::milliseconds m_timeout = kDefaultTimeout;
 };
 
 }  // namespace daywheel

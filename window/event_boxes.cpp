@@ -42,7 +42,16 @@ QString EditBox::text() const
 
 void EditBox::setText(const QString &text)
 {
-    lineEdit()->setText(text);
+    // Rewriting the same text lays it out and repaints it again, and the clock writes
+    // its fields on every tick. Where the rewrite would change nothing else either
+    // (no selection, no undo history, the cursor already at the end, no focus),
+    // it is left out; Change is raised all the same.
+    QLineEdit *edit = lineEdit();
+    const bool noOp = edit->text() == text && !edit->hasSelectedText() && !edit->isUndoAvailable()
+                      && !edit->isRedoAvailable() && !edit->isModified()
+                      && edit->cursorPosition() == edit->text().size() && !edit->hasFocus();
+    if (!noOp)
+        edit->setText(text);
     emit changed();
 }
 

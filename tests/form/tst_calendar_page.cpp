@@ -15,6 +15,8 @@ private slots:
     void highlightFollowsTheSystemDayAfterMidnight();
     void highlightMovesToALaterMonthsToday();
     void yearBeyondTheListStartsOnYearZero();
+    void yearListEntries_data();
+    void yearListEntries();
     void fractionalAndHugeYearsDrawAtOnce_data();
     void fractionalAndHugeYearsDrawAtOnce();
 };
@@ -106,6 +108,29 @@ void TestCalendarPage::yearBeyondTheListStartsOnYearZero()
     QCOMPARE(f.label("Label13")->text(), QStringLiteral("0"));
     QCOMPARE(f.label("Label12")->text(), QStringLiteral("MARCH"));
     QCOMPARE(f.captions(), pageCaptions(3, 31));  // 1 March 0 was a Wednesday
+}
+
+// The year list makes its texts on demand; entry k must still read as k + 1, and a
+// typed year must still find its entry (Enter matches the list by text).
+void TestCalendarPage::yearListEntries_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first") << 0 << "1";
+    QTest::newRow("the current year") << 2025 << "2026";
+    QTest::newRow("last") << 9998 << "9999";
+    QTest::newRow("past the end") << 9999 << "";
+}
+
+void TestCalendarPage::yearListEntries()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    FormFixture f(at(2026, 12, 22));
+    EditBox *box = f.editBox("Combo2");
+    QCOMPARE(box->count(), 9999);
+    QCOMPARE(box->itemText(entry), text);
+    QCOMPARE(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive), text.isEmpty() ? -1 : entry);
 }
 
 // A year typed as a fraction or with an exponent draws at once, inside the grid,

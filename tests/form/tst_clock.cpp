@@ -86,6 +86,7 @@ class TestClock : public QObject {
     Q_OBJECT
 private slots:
     void loadPreparesTheClockUnshown();
+    void faceShowsThePicture();
     void fieldsFollowTheClock_data();
     void fieldsFollowTheClock();
     void handsAfterATick_data();
@@ -101,6 +102,21 @@ private slots:
     void aTimeNotSetIsShownAndTheClockRunsOn();
     void fieldsAsCreatedAreNoTimeOfDay();
 };
+
+// The picture is decoded at build time; with the hands still hidden, Image1 shows
+// exactly the JPEG's pixels at its own size.
+void TestClock::faceShowsThePicture()
+{
+    FakeClock clock(at(2024, 3, 5, 10, 15, 30));
+    RecordingMessageBox messages;
+    Form1 form(clock, messages);
+    const QImage jpeg = QImage(QStringLiteral(DAYWHEEL_SOURCE_DIR "/assets/clock_face.jpg"))
+                            .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!jpeg.isNull());
+    const QImage shown = image1(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), jpeg.size());
+    QCOMPARE(shown, jpeg);
+}
 
 // Built but not yet run by the event loop: no tick has come.
 void TestClock::loadPreparesTheClockUnshown()

@@ -18,6 +18,8 @@ private slots:
 
     void typingRaisesChangeOncePerKeystroke();
     void setTextRaisesChangeNestedInsideTheWrite();
+    void rewritingTheSameTextStillResetsTheEdit_data();
+    void rewritingTheSameTextStillResetsTheEdit();
     void pickFromTheListIsAClickNotAChange();
     void pickAfterTypingIsAClick();
     void arrowKeysPickFromTheList();
@@ -72,6 +74,50 @@ void TestEventBoxes::setTextRaisesChangeNestedInsideTheWrite()
     edit->setText(QStringLiteral("1999"));
     QCOMPARE(seen, QStringList{"1999"});  // raised before setText returned
     QCOMPARE(edit->currentIndex(), 0);     // a write is no choice from the list
+}
+
+// A write of the text the box already shows is left out only where it would change
+// nothing; otherwise it clears the selection and the undo history and ends the cursor.
+void TestEventBoxes::rewritingTheSameTextStillResetsTheEdit_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("typed");   // typed, so undo is available
+    QTest::addColumn<int>("cursor");   // -1: select all
+    QTest::newRow("unfocused, written by code") << false << false << 4;
+    QTest::newRow("unfocused, cursor moved") << false << false << 1;
+    QTest::newRow("unfocused, selected") << false << false << -1;
+    QTest::newRow("focused, written by code") << true << false << 4;
+    QTest::newRow("focused, typed") << true << true << 4;
+}
+
+void TestEventBoxes::rewritingTheSameTextStillResetsTheEdit()
+{
+    QFETCH(bool, focused);
+    QFETCH(bool, typed);
+    QFETCH(int, cursor);
+    QLineEdit *line = edit->lineEdit();
+    if (typed) {
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("2005"));
+    } else {
+        edit->setText(QStringLiteral("2005"));
+    }
+    if (!focused)
+        other->setFocus();
+    if (cursor < 0)
+        line->selectAll();
+    else
+        line->setCursorPosition(cursor);
+    QSignalSpy changes(edit, &EditBox::changed);
+
+    edit->setText(QStringLiteral("2005"));
+
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(edit->text(), QStringLiteral("2005"));
+    QVERIFY(!line->hasSelectedText());
+    QCOMPARE(line->cursorPosition(), 4);
+    QVERIFY(!line->isUndoAvailable());
+    QVERIFY(!line->isModified());
 }
 
 void TestEventBoxes::pickFromTheListIsAClickNotAChange()

@@ -1,0 +1,66 @@
+// The floor any window with text pays: a fixed-size window with one label.
+// For the click measures it also answers a click the least a window can: a click
+// on the label changes its text, a click elsewhere opens a popup with one label.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+
+class Popup : public QLabel {
+public:
+    Popup() : QLabel(QStringLiteral("Today"), nullptr, Qt::Popup) { setFixedSize(57, 200); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            close();
+        else
+            QLabel::keyPressEvent(event);
+    }
+};
+
+class Window : public QWidget {
+public:
+    Window() : m_label(QStringLiteral("Today"), this)
+    {
+        setFixedSize(554, 385);
+        m_label.move(26, 160);
+    }
+
+protected:
+    // A button acts on the release, a drop-down list opens on the press.
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (m_label.geometry().contains(event->position().toPoint()))
+            m_label.setText(m_label.text() == QLatin1String("Today") ? QStringLiteral("Today.")
+                                                                     : QStringLiteral("Today"));
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (m_label.geometry().contains(event->position().toPoint()))
+            return;
+        if (!m_popup)
+            m_popup = new Popup;  // made on first use, as a drop-down list is
+        m_popup->move(mapToGlobal(event->position().toPoint()));
+        m_popup->show();
+    }
+
+private:
+    QLabel m_label;
+    Popup *m_popup = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Window window;
+    window.show();
+    return app.exec();
+}
