@@ -55,6 +55,23 @@ void EditBox::setText(const QString &text)
     emit changed();
 }
 
+// A text written by code or typed chooses no entry, so Qt's list would open
+// at, and the arrow keys and the wheel step from, the entry last picked (or the
+// first). The list starts where the box's text stands instead: with 2024
+// shown it opens at 2024 and Down picks 2025. The text itself is not touched.
+void EditBox::startListAtText()
+{
+    const int row = findText(text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row >= 0 && row != currentIndex())
+        setCurrentIndex(row);
+}
+
+void EditBox::showPopup()
+{
+    startListAtText();
+    QComboBox::showPopup();
+}
+
 void EditBox::hidePopup()
 {
     // A pick hides the list and then activates its entry; opening the list ends the
@@ -69,6 +86,8 @@ void EditBox::keyPressEvent(QKeyEvent *event)
     const bool listKey = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
                          || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
     m_picking = m_picking || listKey;
+    if (listKey)
+        startListAtText();
     QComboBox::keyPressEvent(event);
     if (listKey)
         m_picking = false;
@@ -77,6 +96,7 @@ void EditBox::keyPressEvent(QKeyEvent *event)
 void EditBox::wheelEvent(QWheelEvent *event)
 {
     m_picking = true;
+    startListAtText();
     QComboBox::wheelEvent(event);
     m_picking = false;
 }

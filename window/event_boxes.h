@@ -17,6 +17,7 @@ public:
     QString text() const;
     void setText(const QString &text);  // raises Change before it returns
 
+    void showPopup() override;
     void hidePopup() override;
 
 signals:
@@ -31,6 +32,7 @@ protected:
 
 private:
     void onActivated();
+    void startListAtText();
     bool m_picking = false;  // an activation now comes from the list, not from Enter or leaving the box
 };
 

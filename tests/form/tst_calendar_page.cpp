@@ -17,6 +17,7 @@ private slots:
     void yearBeyondTheListStartsOnYearZero();
     void yearListEntries_data();
     void yearListEntries();
+    void yearTextsThatAreNoEntry();
     void fractionalAndHugeYearsDrawAtOnce_data();
     void fractionalAndHugeYearsDrawAtOnce();
 };
@@ -120,6 +121,16 @@ void TestCalendarPage::yearListEntries_data()
     QTest::newRow("the current year") << 2025 << "2026";
     QTest::newRow("last") << 9998 << "9999";
     QTest::newRow("past the end") << 9999 << "";
+}
+
+// Only an entry's exact text finds it; a number written otherwise is no entry.
+void TestCalendarPage::yearTextsThatAreNoEntry()
+{
+    FormFixture f(at(2026, 12, 22));
+    EditBox *box = f.editBox("Combo2");
+    for (const char *text : {"0", "02026", "+5", " 5", "5 ", "10000", "2026.0", "1e3", "-1", "", "x"})
+        QCOMPARE(box->findText(QString::fromLatin1(text), Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
+    QCOMPARE(box->findText(QStringLiteral("2026"), Qt::MatchExactly | Qt::MatchCaseSensitive), 2025);
 }
 
 void TestCalendarPage::yearListEntries()

@@ -52,6 +52,8 @@ private slots:
     void everyTextOnTheWayIsAccepted_data();
     void everyTextOnTheWayIsAccepted();
     void arrowsReachFromMinus999To9999();
+    void theYearListStartsAtTheShownYear_data();
+    void theYearListStartsAtTheShownYear();
 };
 
 // Start on 5 March 2024, type `year`, choose `month`, then take the steps: the boxes
@@ -161,6 +163,52 @@ void TestNavigation::arrowsReachFromMinus999To9999()
         f.click("Command1");
     QCOMPARE(f.editBox("Combo2")->text(), QStringLiteral("-999"));
     QCOMPARE(f.captions(), monthPage(-999, 2));
+}
+
+// The shown year was written or typed, never picked, yet the list opens at it
+// and the arrow keys step from it; a year that is no entry leaves the list as it was.
+void TestNavigation::theYearListStartsAtTheShownYear_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("typed");  // then typed over the year box's text
+    QTest::addColumn<int>("openRow");    // the list's current row when opened
+    QTest::addColumn<QString>("afterDown");
+    QTest::newRow("as started") << QStringList{} << "" << 2023 << "2025";
+    QTest::newRow("typed") << QStringList{} << "1999" << 1998 << "2000";
+    QTest::newRow("after the arrows") << QStringList{"year >", "year >"} << "" << 2025 << "2027";
+    QTest::newRow("after a pick and a typed year") << QStringList{"pick 2005"} << "1066" << 1065 << "1067";
+    QTest::newRow("a year before the list") << QStringList{"pick 2005"} << "-5" << 2004 << "";
+}
+
+void TestNavigation::theYearListStartsAtTheShownYear()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, typed);
+    QFETCH(int, openRow);
+    QFETCH(QString, afterDown);
+    FormFixture f(at(2024, 3, 5));
+    for (const QString &step : steps)
+        act(f, step);
+    if (!typed.isEmpty())
+        typeYear(f, typed);
+    EditBox *box = f.editBox("Combo2");
+    const QString shown = box->text();
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QCOMPARE(box->view()->currentIndex().row(), openRow);
+    QVERIFY(box->view()->visualRect(box->view()->currentIndex()).intersects(box->view()->viewport()->rect()));
+    QCOMPARE(box->text(), shown);  // opening the list writes nothing
+    QTest::keyClick(box->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(box->text(), shown);
+
+    if (afterDown.isEmpty())
+        return;  // no entry: the arrow keys step from where the list last stood
+    QSignalSpy clicks(box, &EditBox::clicked);
+    QTest::keyClick(yearEdit(f), Qt::Key_Down);
+    QCOMPARE(box->text(), afterDown);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(f.label("Label13")->text(), afterDown);
 }
 
 QTEST_MAIN(TestNavigation)
