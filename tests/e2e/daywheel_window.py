@@ -10,6 +10,7 @@ import subprocess
 from collections import Counter
 
 from desktop import wait_until
+from test_system import stop_process
 
 TWIPS = 15
 CLIENT = (554, 385)
@@ -151,13 +152,7 @@ class Daywheel:
         return self
 
     def __exit__(self, *exc):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        stop_process(self.proc)
         if self.stderr:
             self.stderr.close()
             self.stderr = None

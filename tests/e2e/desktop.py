@@ -9,7 +9,11 @@ import os
 import re
 import selectors
 import subprocess
+import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from test_system import stop_process  # noqa: E402
 
 START_TIMEOUT = 10.0
 TOOL_TIMEOUT = 10.0
@@ -69,16 +73,7 @@ class Xvfb:
         self.display = ":" + number
 
     def stop(self):
-        if self.proc is None:
-            return
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-        self.proc.stderr.close()
+        stop_process(self.proc)
         self.proc = None
 
     def env(self, base=None):

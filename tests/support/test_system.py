@@ -55,7 +55,8 @@ def _die_with_parent():
     ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-def _stop(proc):
+def stop_process(proc):
+    """Ends a child politely, then firmly, and closes the pipes it was given."""
     if proc is None:
         return
     if proc.poll() is None:
@@ -65,8 +66,9 @@ def _stop(proc):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
-    if proc.stdout:
-        proc.stdout.close()
+    for pipe in (proc.stdout, proc.stderr):
+        if pipe:
+            pipe.close()
 
 
 def _tail(path):
@@ -149,8 +151,8 @@ class TestSystem:
             self.env["TZ"] = self.tz
 
     def stop(self):
-        _stop(self.timedated)
-        _stop(self.bus)
+        stop_process(self.timedated)
+        stop_process(self.bus)
         self.timedated = self.bus = None
         if self.dir and not self.keep:
             shutil.rmtree(self.dir, ignore_errors=True)
