@@ -302,17 +302,23 @@ static int changes_clock(const struct timex *tx)
     return tx->modes != 0 && tx->modes != ADJ_OFFSET_SS_READ;
 }
 
-int adjtimex(struct timex *tx)
+/* A query passes to the real call; anything that would change the clock is refused. */
+static int refused(const struct timex *tx)
 {
     if (is_null(tx)) {
         errno = EFAULT;
-        return -1;
+        return 1;
     }
     if (changes_clock(tx)) {
         errno = EPERM;
-        return -1;
+        return 1;
     }
-    return REAL(timex_fn, adjtimex)(tx);
+    return 0;
+}
+
+int adjtimex(struct timex *tx)
+{
+    return refused(tx) ? -1 : REAL(timex_fn, adjtimex)(tx);
 }
 
 int ntp_adjtime(struct timex *tx)
@@ -322,15 +328,7 @@ int ntp_adjtime(struct timex *tx)
 
 int clock_adjtime(clockid_t clk, struct timex *tx)
 {
-    if (is_null(tx)) {
-        errno = EFAULT;
-        return -1;
-    }
-    if (changes_clock(tx)) {
-        errno = EPERM;
-        return -1;
-    }
-    return REAL(clock_adjtime_fn, clock_adjtime)(clk, tx);
+    return refused(tx) ? -1 : REAL(clock_adjtime_fn, clock_adjtime)(clk, tx);
 }
 
 int adjtime(const struct timeval *delta, struct timeval *olddelta)
