@@ -59,10 +59,12 @@ QColor DayCell::textColour() const
 
 void DayCell::setBackground(const QColor &colour)
 {
+    const bool changed = background() != colour;
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);
     setPalette(p);
-    announceState();
+    if (changed)  // a redraw paints every cell; only a new colour is a new state
+        announceState();
 }
 
 void DayCell::setTextColour(const QColor &colour)
