@@ -1,39 +1,35 @@
 // Marking a day of the page and making it the system date.
+#include "calendar/calendar_page.h"
+
 #include "calendar/cell_states.h"
+#include "controls/event_boxes.h"
 #include "system/date_text.h"
 #include "system/message_box.h"
 #include "system/system_clock.h"
-#include "window/event_boxes.h"
-#include "window/form1.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace daywheel {
 
-namespace {
-
-const QString kBlank = QStringLiteral(" ");
-
-}  // namespace
-
 // The mark is the red background alone; SelectedCell only says where it was put last.
-void Form1::Label8_Click(int index)
+void CalendarPage::Label8_Click(int index)
 {
-    DayCell *cell = Label8[size_t(index)];
-    if (cell->text() == kBlank || cell->background() == cell_colours::kBlue)
+    DayCell *cell = cellAt(index);
+    if (cell->text() == kBlankCaption || isToday(cell))
         return;
-    DayCell *marked = Label8[size_t(SelectedCell)];
-    if (marked->background() == cell_colours::kRed)
+    DayCell *marked = cellAt(SelectedCell);
+    if (isMarked(marked))
         marked->setBackground(cell_colours::kWhite);
     cell->setBackground(cell_colours::kRed);
     SelectedCell = index;
 }
 
-void Form1::Command5_Click()
+void CalendarPage::Command5_Click()
 {
     Text2->setText(QString());
     for (DayCell *cell : Label8) {
-        if (cell->background() == cell_colours::kRed) {
+        if (isMarked(cell)) {
             Text2->setText(QString::number(Combo1->currentIndex() + 1) + u'/');
             Text2->setText(Text2->text() + cell->text() + u'/' + Combo2->text());
         }
@@ -41,16 +37,16 @@ void Form1::Command5_Click()
 
     const auto date = readDate(Text2->text());
     if (!date) {
-        m_messages.show(this, QStringLiteral("Select a date"));
+        m_messages.show(Command5->window(), QStringLiteral("Select a date"));
         return;
     }
     const int year = int(date->year());
     if (year < 1980) {
-        m_messages.show(this, QStringLiteral("Year specified is less than supported"));
+        m_messages.show(Command5->window(), QStringLiteral("Year specified is less than supported"));
         return;
     }
     if (year > 2099) {
-        m_messages.show(this, QStringLiteral("Year specified is more than supported"));
+        m_messages.show(Command5->window(), QStringLiteral("Year specified is more than supported"));
         return;
     }
 
@@ -66,7 +62,7 @@ void Form1::Command5_Click()
     const SetClockResult result = m_clock.setDateTime(target);
     if (!result.ok) {
         // Going on would show the page of a date the system never took.
-        m_messages.show(this, result.reason);
+        m_messages.show(Command5->window(), result.reason);
         return;
     }
 
@@ -75,7 +71,7 @@ void Form1::Command5_Click()
     Combo2->setText(QString::number(today.year()));
 
     for (DayCell *cell : Label8) {
-        if (cell->background() == cell_colours::kBlue)
+        if (isToday(cell))
             setNormal(cell);
         TodayDay = m_clock.now().date().day();
         if (cell->text() == QString::number(TodayDay))

@@ -12,10 +12,6 @@ inline constexpr std::string_view kMonthNames[12] = {
     "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
     "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 
-// The weekday of each grid column, Sunday first, as the headings show them.
-inline constexpr std::string_view kWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                      "Thursday", "Friday", "Saturday"};
-
 // The results of one run. DaysInMonth and MonthCode are carried over from the
 // previous run when the month name is not one of the twelve.
 struct MonthFacts {
@@ -34,15 +30,6 @@ inline double floorMod(double x, double m)
         if (r >= m)  // a tiny negative x rounds up to m; stay just below it
             r = std::nextafter(m, 0.0);
     }
-    return r;
-}
-
-// Halves go to the even neighbour (10.5 -> 10, 5.5 -> 6).
-inline double roundHalfEven(double x)
-{
-    const double r = std::round(x);
-    if (std::fabs(x - std::trunc(x)) == 0.5)
-        return 2.0 * std::round(x / 2.0);
     return r;
 }
 

@@ -1,13 +1,14 @@
 // Month and year navigation: the year check, the list choice and the four arrows.
 // The arrows only write the two boxes; the boxes' own handlers redraw the page.
+#include "calendar/calendar_page.h"
+
+#include "controls/event_boxes.h"
 #include "system/number_text.h"
-#include "window/event_boxes.h"
-#include "window/form1.h"
 
 namespace daywheel {
 
 // The year box holds, between events, at most four characters that read as a number.
-void Form1::Combo2_Change()
+void CalendarPage::Combo2_Change()
 {
     const QString text = Combo2->text();
     if (text.size() > 4 || !isNumber(text)) {
@@ -19,18 +20,18 @@ void Form1::Combo2_Change()
 }
 
 // A year chosen from the list is drawn; the last accepted text stays as it was.
-void Form1::Combo2_Click()
+void CalendarPage::Combo2_Click()
 {
     RedrawMonth();
 }
 
-void Form1::stepYear(double by)
+void CalendarPage::stepYear(double by)
 {
     Combo2->setText(numberText(readNumber(Combo2->text()).value_or(0) + by));
 }
 
 // At a wrap the year is written first, then the month is chosen.
-void Form1::stepMonth(int by)
+void CalendarPage::stepMonth(int by)
 {
     int month = Combo1->currentIndex() + by;
     if (month < 0) {
@@ -43,9 +44,9 @@ void Form1::stepMonth(int by)
     Combo1->setText(Combo1->itemText(month));
 }
 
-void Form1::Command1_Click() { stepYear(-1); }
-void Form1::Command2_Click() { stepYear(+1); }
-void Form1::Command3_Click() { stepMonth(-1); }
-void Form1::Command4_Click() { stepMonth(+1); }
+void CalendarPage::Command1_Click() { stepYear(-1); }
+void CalendarPage::Command2_Click() { stepYear(+1); }
+void CalendarPage::Command3_Click() { stepMonth(-1); }
+void CalendarPage::Command4_Click() { stepMonth(+1); }
 
 }  // namespace daywheel

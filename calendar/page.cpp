@@ -1,28 +1,33 @@
 // The calendar page: the headings, the 42 day cells and today's highlight.
+#include "calendar/calendar_page.h"
+
 #include "calendar/cell_states.h"
+#include "calendar/spoken_names.h"
+#include "calendar/year_list.h"
+#include "controls/event_boxes.h"
 #include "system/locale_texts.h"
 #include "system/number_text.h"
+#include "system/rounding.h"
 #include "system/system_clock.h"
-#include "window/day_cell.h"
-#include "window/event_boxes.h"
-#include "window/form1.h"
-#include "window/year_list.h"
 
 #include <QLabel>
 
 namespace daywheel {
 
-namespace {
-
-DayCell *cellAt(const std::array<DayCell *, 42> &cells, int index)
+CalendarPage::CalendarPage(const CalendarControls &controls, SystemClock &clock, MessageBox &messages,
+                           QObject *parent)
+    : QObject(parent), CalendarControls(controls), m_clock(clock), m_messages(messages)
 {
-    Q_ASSERT(index >= 0 && index < int(cells.size()));
-    return cells[size_t(index)];
+    describeCells();
 }
 
-}  // namespace
+DayCell *CalendarPage::cellAt(int index) const
+{
+    Q_ASSERT(index >= 0 && index < kDayCells);
+    return Label8[size_t(index)];
+}
 
-void Form1::PrepareMonth()
+void CalendarPage::PrepareMonth()
 {
     Label12->setText(Combo1->text());
     Label13->setText(Combo2->text());
@@ -34,10 +39,10 @@ void Form1::PrepareMonth()
 }
 
 // Writes the days 1 to DaysInMonth from StartCell on; day `highlightDay` gets the today highlight.
-void Form1::fillDays(int highlightDay)
+void CalendarPage::fillDays(int highlightDay)
 {
     for (int d = 1; d <= m_facts.DaysInMonth; ++d) {
-        DayCell *cell = cellAt(Label8, StartCell);
+        DayCell *cell = cellAt(StartCell);
         if (d == highlightDay)
             setToday(cell);
         cell->setText(QString::number(d));
@@ -45,13 +50,13 @@ void Form1::fillDays(int highlightDay)
     }
 }
 
-void Form1::RedrawMonth()
+void CalendarPage::RedrawMonth()
 {
     if (Combo2->text().isEmpty())
         Combo2->setText(QStringLiteral("0"));
     PrepareMonth();
     for (DayCell *cell : Label8) {
-        cell->setText(QStringLiteral(" "));
+        cell->setText(kBlankCaption);
         setNormal(cell);
     }
     // Today is the system's day as read now, so the highlight follows midnight and month ends.
@@ -61,7 +66,7 @@ void Form1::RedrawMonth()
     fillDays(todaysMonth ? today.day() : 0);
 }
 
-void Form1::CalendarStartUp()
+void CalendarPage::CalendarStartUp()
 {
     const QDate today = m_clock.now().date();
 
@@ -73,10 +78,37 @@ void Form1::CalendarStartUp()
 
     PrepareMonth();
     for (DayCell *cell : Label8)
-        cell->setText(QStringLiteral(" "));
+        cell->setText(kBlankCaption);
     TodayDay = today.day();
     fillDays(TodayDay);
     Label10->setText(shortDateText(today));
+}
+
+// The month and year the grid shows, as its headings give them: "March 2024".
+QString CalendarPage::spokenPageName() const
+{
+    return spokenMonth(Label12->text()) + u' ' + Label13->text();
+}
+
+// A cell is spoken as its date, "Friday 5 March 2024", and its highlight.
+void CalendarPage::describeCells()
+{
+    for (int i = 0; i < kDayCells; ++i) {
+        DayCell *cell = Label8[size_t(i)];
+        cell->setDescriber([this, cell, weekday = kWeekdayNames[i % 7]] {
+            bool isDay = false;
+            const int day = cell->text().toInt(&isDay);
+            if (!isDay)
+                return DayCell::Speech{};
+            QString name = QString::fromLatin1(weekday.data(), qsizetype(weekday.size())) + u' '
+                           + QString::number(day) + u' ' + spokenPageName();
+            if (isToday(cell))
+                name += QStringLiteral(", today");
+            else if (isMarked(cell))
+                name += QStringLiteral(", selected");
+            return DayCell::Speech{name, true, isMarked(cell)};
+        });
+    }
 }
 
 }  // namespace daywheel

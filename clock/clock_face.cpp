@@ -1,6 +1,6 @@
 #include "clock/clock_face.h"
 
-#include "window/layout.h"
+#include "controls/twips.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -11,8 +11,6 @@
 namespace daywheel {
 
 namespace {
-
-constexpr double kTwips = layout::kTwipsPerPixel;
 
 // The clock-face picture as decoded at build time (assets/face_pixels.cpp): the
 // image refers to the resource's bytes, so nothing is decoded or copied here.
@@ -36,15 +34,14 @@ QImage facePicture()
 
 }  // namespace
 
-ClockFace::ClockFace(QPoint originTwips, QWidget *parent)
-    : QWidget(parent), m_originTwips(originTwips), m_picture(facePicture())
+ClockFace::ClockFace(const QRect &place, const std::array<HandLine, 3> &hands, QWidget *parent)
+    : QWidget(parent),
+      // The hands are drawn in the window's twips, as laid out: one scale and one shift.
+      m_twips(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel).translate(-place.x(), -place.y())),
+      m_picture(facePicture()),
+      m_hands(hands)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
-    // Line1 (second), Line2 (minute), Line3 (hour), all from the pivot, pointing at 12.
-    const QPointF pivot(6000, 2650);
-    m_hands[Second] = {pivot, {6000, 2070}, 1, true};
-    m_hands[Minute] = {pivot, {6000, 2070}, 2, true};
-    m_hands[Hour] = {pivot, {6000, 2250}, 2, true};
 }
 
 void ClockFace::setHandEnd(Hand h, QPointF endTwips)
@@ -64,16 +61,11 @@ void ClockFace::setHandVisible(Hand h, bool visible)
     updateHand(h);
 }
 
-QPointF ClockFace::toWidget(QPointF twips) const
-{
-    return (twips - QPointF(m_originTwips)) / kTwips;
-}
-
 // What a hand covers, with room for its width and the antialiasing.
 QRect ClockFace::handBounds(Hand h) const
 {
     const HandLine &line = m_hands[h];
-    const QRectF r = QRectF(toWidget(line.start), toWidget(line.end)).normalized();
+    const QRectF r = m_twips.mapRect(QRectF(line.start, line.end).normalized());
     const double margin = line.width / 2 + 2;
     return r.adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
@@ -108,14 +100,15 @@ void ClockFace::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(area, picture, QRectF(area.topLeft() * ratio, area.size() * ratio));
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(m_twips);
     const QColor ink = palette().color(QPalette::ButtonText);
     // Line1 lies on top: draw the hour hand first.
     for (Hand h : {Hour, Minute, Second}) {
         const HandLine &line = m_hands[h];
         if (!line.visible)
             continue;
-        painter.setPen(QPen(ink, line.width, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(toWidget(line.start), toWidget(line.end));
+        painter.setPen(QPen(ink, line.width * kTwipsPerPixel, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line.start, line.end);
     }
 }
 

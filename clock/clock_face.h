@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 
@@ -23,7 +24,8 @@ class ClockFace : public QWidget {
 public:
     enum Hand { Second = 0, Minute = 1, Hour = 2 };  // Line1, Line2, Line3
 
-    ClockFace(QPoint originTwips, QWidget *parent);
+    // `place` is Image1's rectangle in the window, in twips, as are the hands.
+    ClockFace(const QRect &place, const std::array<HandLine, 3> &hands, QWidget *parent);
 
     const HandLine &hand(Hand h) const { return m_hands[h]; }
     void setHandEnd(Hand h, QPointF endTwips);
@@ -33,12 +35,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPointF toWidget(QPointF twips) const;
     QRect handBounds(Hand h) const;
     void updateHand(Hand h);
     const QImage &pictureFor(qreal devicePixelRatio);
 
-    QPoint m_originTwips;  // Image1's top left in the window
+    QTransform m_twips;  // window twips to this widget's pixels
     QImage m_picture;    // the dial at 1x
     QImage m_picture2x;  // the same dial drawn at 2x, loaded on the first sharp screen
     std::array<HandLine, 3> m_hands;

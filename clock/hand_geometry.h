@@ -2,7 +2,7 @@
 // pivot, and the hour hand's position in minute marks. Pure C++, in twips.
 #pragma once
 
-#include "calendar/month_facts.h"
+#include "system/rounding.h"
 
 #include <cmath>
 

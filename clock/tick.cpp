@@ -1,11 +1,11 @@
 // The clock's tick: the time as text, in the four time fields and by the three
 // hands, all worked out afresh from the system clock at every tick.
+#include "clock/clock_panel.h"
+
 #include "clock/clock_face.h"
-#include "clock/hand_geometry.h"
+#include "controls/event_boxes.h"
 #include "system/locale_texts.h"
 #include "system/system_clock.h"
-#include "window/event_boxes.h"
-#include "window/form1.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -32,7 +32,12 @@ void showTurned(ClockFace &face, ClockFace::Hand hand, hands::TwipPoint rest, do
 
 }  // namespace
 
-void Form1::PrepareClock()
+ClockPanel::ClockPanel(const ClockControls &controls, SystemClock &clock, MessageBox &messages, QObject *parent)
+    : QObject(parent), ClockControls(controls), m_clock(clock), m_messages(messages)
+{
+}
+
+void ClockPanel::PrepareClock()
 {
     for (ClockFace::Hand hand : kHands)
         HandRest[hand] = twipPoint(Image1->hand(hand).end);
@@ -41,7 +46,7 @@ void Form1::PrepareClock()
         Image1->setHandVisible(hand, false);
 }
 
-void Form1::Timer1_Timer()
+void ClockPanel::Timer1_Timer()
 {
     Label15->setText(timeText(m_clock.now().time()));
 

@@ -1,11 +1,16 @@
 // The time fields: their lists, their checks, stopping the clock on focus, and
 // "Set the time", which makes the fields the system's time of day.
+#include "clock/clock_panel.h"
+
+#include "controls/event_boxes.h"
+#include "system/clock_refusals.h"
 #include "system/message_box.h"
 #include "system/number_text.h"
+#include "system/rounding.h"
 #include "system/system_clock.h"
 #include "system/time_text.h"
-#include "window/event_boxes.h"
-#include "window/form1.h"
+
+#include <QPushButton>
 
 #include <QLineEdit>
 #include <QTimer>
@@ -40,7 +45,7 @@ std::optional<qint16> acceptedSecond(const QString &text)
 
 }  // namespace
 
-void Form1::FillTimeLists()
+void ClockPanel::FillTimeLists()
 {
     fillList(Combo3, 1, 12);
     fillList(Combo4, 0, 59);
@@ -49,7 +54,7 @@ void Form1::FillTimeLists()
 
 // A text that is no number, or above `highest`, gets back the last accepted text.
 // Every write here raises this check again, nested; it ends on an accepted text.
-void Form1::checkTimeText(EditBox *field, const QString &emptied, double highest, QString &last)
+void ClockPanel::checkTimeText(EditBox *field, const QString &emptied, double highest, QString &last)
 {
     if (field->text().isEmpty())
         field->setText(emptied);
@@ -59,18 +64,18 @@ void Form1::checkTimeText(EditBox *field, const QString &emptied, double highest
     last = field->text();
 }
 
-void Form1::Combo3_Change()
+void ClockPanel::Combo3_Change()
 {
     checkTimeText(Combo3, QStringLiteral("01"), 12, LastHourText);
 }
 
-void Form1::Combo4_Change()
+void ClockPanel::Combo4_Change()
 {
     checkTimeText(Combo4, QStringLiteral("00"), 59, LastMinuteText);
 }
 
 // The second is kept as a whole number: a refused text gets back its rounded value.
-void Form1::Combo5_Change()
+void ClockPanel::Combo5_Change()
 {
     if (Combo5->text().isEmpty())
         Combo5->setText(QStringLiteral("00"));
@@ -80,22 +85,21 @@ void Form1::Combo5_Change()
 }
 
 // The clock stops so that the user can edit the fields; only "Set the time" starts it again.
-void Form1::TimeField_GotFocus()
+void ClockPanel::TimeField_GotFocus()
 {
     Timer1->stop();
 }
 
-void Form1::Command6_Click()
+void ClockPanel::Command6_Click()
 {
     const QString text = Combo3->text() + u':' + Combo4->text() + u':' + Combo5->text() + Combo6->text();
     if (const std::optional<QTime> time = readTime(text)) {
         // Only the time of day changes: the date is the clock's own, read now.
         const SetClockResult result = m_clock.setDateTime(QDateTime(m_clock.now().date(), *time));
         if (!result.ok)
-            m_messages.show(this, result.reason);
+            m_messages.show(Command6->window(), result.reason);
     } else {
-        m_messages.show(this, QStringLiteral("The system clock was not changed: \"%1\" is not a time of day.")
-                                  .arg(text));
+        m_messages.show(Command6->window(), clockNotChanged(QStringLiteral("\"%1\" is not a time of day.").arg(text)));
     }
     Timer1->start();
 }

@@ -9,8 +9,6 @@ namespace daywheel {
 
 namespace {
 
-const QString kNotChanged = QStringLiteral("The system clock was not changed: %1");
-
 struct Refusal {
     const char *name;
     const char *reason;
@@ -39,24 +37,29 @@ constexpr std::array kNoService{
 
 }  // namespace
 
+QString clockNotChanged(const QString &why)
+{
+    return QStringLiteral("The system clock was not changed: ") + why;
+}
+
 QString refusalForBusError(const QString &name, const QString &message)
 {
     for (const Refusal &r : kBusRefusals)
         if (name == QLatin1String(r.name))
-            return kNotChanged.arg(QString::fromUtf8(r.reason));
+            return clockNotChanged(QString::fromUtf8(r.reason));
     const QString detail = message.isEmpty() ? name : message;
-    return kNotChanged.arg(detail.endsWith(u'.') ? detail : detail + u'.');
+    return clockNotChanged(detail.endsWith(u'.') ? detail : detail + u'.');
 }
 
 QString refusalForErrno(int error)
 {
     switch (error) {
     case EPERM:
-        return kNotChanged.arg(QStringLiteral("you are not permitted to change it."));
+        return clockNotChanged(QStringLiteral("you are not permitted to change it."));
     case EINVAL:
-        return kNotChanged.arg(QStringLiteral("the system does not accept this date and time."));
+        return clockNotChanged(QStringLiteral("the system does not accept this date and time."));
     default:
-        return kNotChanged.arg(QString::fromLocal8Bit(std::strerror(error)) + u'.');
+        return clockNotChanged(QString::fromLocal8Bit(std::strerror(error)) + u'.');
     }
 }
 

@@ -5,6 +5,9 @@
 
 namespace daywheel {
 
+// "The system clock was not changed: " followed by `why`, which ends with a full stop.
+QString clockNotChanged(const QString &why);
+
 // The reason for a D-Bus error from timedated, by error name; `message` is the
 // service's own text, used when the name is not one we know.
 QString refusalForBusError(const QString &name, const QString &message);

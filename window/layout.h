@@ -1,77 +1,262 @@
 // The window's design as data: every control with its place, size, text,
-// colours and font. Places and sizes are in twips (15 to a logical pixel).
+// colours and font, bottom of the stack first. Places and sizes are in twips
+// (controls/twips.h), relative to the control's container.
+//
+// Each control has an Id; the table's row for it says what kind of control it
+// is, and Form1::control<Id>() gives it back as that kind's class, so a wrong
+// name or a wrong class fails to compile.
 #pragma once
 
-#include <Qt>
+#include "calendar/day_grid.h"
+#include "calendar/month_facts.h"
+#include "calendar/spoken_names.h"
+
+#include <QPoint>
 #include <QRect>
-#include <QString>
+#include <Qt>
+#include <iterator>
 #include <span>
 #include <string_view>
 
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace daywheel {
+class ClockFace;
+class EditBox;
+class ListBox;
+}  // namespace daywheel
+
 namespace daywheel::layout {
 
-enum class Kind { Label, TextBox, HiddenTextBox, Frame, ListBox, EditBox, Button, FacedButton, Picture };
+// The controls of Form1 in stacking order, bottom first: creating them in this
+// order gives the stacking order (later widgets lie on top). Labels, lines and
+// the picture lie under every button and box.
+#define DAYWHEEL_FORM1_CONTROLS(X)                                                                 \
+    X(Label11) X(Label12) X(Label13) X(Image1) X(Line3) X(Line2) X(Line1) X(Line4) X(Label14)      \
+    X(Label15) X(Combo1) X(Combo2) X(Command1) X(Command2) X(Command3) X(Command4) X(Text1)        \
+    X(Frame2) X(Label8) X(Label9) X(Label10) X(Frame1) X(Label1) X(Label2) X(Label3) X(Label4)     \
+    X(Label5) X(Label6) X(Label7) X(Command5) X(Text2) X(Combo3) X(Combo4) X(Combo5) X(Combo6)     \
+    X(Command6) X(Timer1)
+
+enum class Id {
+#define DAYWHEEL_ID(name) name,
+    DAYWHEEL_FORM1_CONTROLS(DAYWHEEL_ID)
+#undef DAYWHEEL_ID
+    Form1,  // the window itself, the container of every control outside the two frames
+};
+
+inline constexpr std::string_view kNames[] = {
+#define DAYWHEEL_NAME(name) #name,
+    DAYWHEEL_FORM1_CONTROLS(DAYWHEEL_NAME)
+#undef DAYWHEEL_NAME
+};
+inline constexpr int kControlCount = int(std::size(kNames));
+
+constexpr int indexOf(Id id)
+{
+    return int(id);
+}
+
+// The control's designer name, which is also its object name.
+constexpr std::string_view nameOf(Id id)
+{
+    return kNames[indexOf(id)];
+}
+
+enum class Kind {
+    Label, TextBox, HiddenTextBox, Frame, ListBox, EditBox, Button, FacedButton, Picture,
+    DayCells,  // the control array Label8, placed by dayCellTwips
+    Line,      // painted by its container: Line4 by Form1, the hands by Image1
+    Timer,
+};
 
 // Fixed colours and the roles of the user's colour scheme.
 enum class Colour { Default, WindowGrey, Highlight, HighlightText, TitleBarText, Light };
 
-enum class Face { Default, Banner, Heading };
+enum class Face { Standard, Banner, Heading };  // Standard: the window's own font
+
+inline constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+inline constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
 struct Control {
-    std::string_view name;
+    Id id;
     Kind kind;
-    std::string_view container;  // empty: the window itself
-    int left, top, width, height;  // twips
-    std::string_view text;
-    Colour text_colour = Colour::Default;
+    Id in = Id::Form1;  // the container
+    QRect twips{};      // left, top, width, height
+    std::string_view text{};
+    Colour textColour = Colour::Default;
     Colour background = Colour::Default;
-    Face face = Face::Default;
-    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    Face face = Face::Standard;
+    Qt::Alignment align = kLeft;
+    QPoint from{}, to{};  // a line's end points, in its container's twips
+    int penWidth = 0;     // a line's width in pixels
+    int intervalMs = 0;   // a timer's interval
 };
 
-inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kClientWidth = 8310, kClientHeight = 5775;
-inline constexpr int kWindowLeft = 1320, kWindowTop = 1845;
-inline constexpr int kDayCells = 42;
+constexpr Control box(Id id, Kind kind, Id in, int left, int top, int width, int height,
+                      std::string_view text = {}, Colour textColour = Colour::Default,
+                      Colour background = Colour::Default, Face face = Face::Standard, Qt::Alignment align = kLeft)
+{
+    return {id, kind, in, QRect(left, top, width, height), text, textColour, background, face, align};
+}
 
-// All controls but the day cells, bottom of the stack first: creating them in
-// this order gives the stacking order (later widgets lie on top).
-extern const Control kControls[];
-extern const int kControlCount;
+constexpr Control line(Id id, Id in, int x1, int y1, int x2, int y2, int width)
+{
+    Control c{id, Kind::Line, in};
+    c.from = {x1, y1};
+    c.to = {x2, y2};
+    c.penWidth = width;
+    return c;
+}
+
+constexpr Control timer(Id id, int intervalMs)
+{
+    Control c{id, Kind::Timer};
+    c.intervalMs = intervalMs;
+    return c;
+}
+
+// The tables name controls, kinds, colours and faces unqualified.
+namespace table {
+using enum Id;
+using enum Kind;
+using enum Colour;
+using enum Face;
+
+// clang-format off
+inline constexpr Control kControls[] = {
+    //  control            kind           in      left  top   width height text                   text colour  background     face
+    box(Label11,  Label,         Form1,  360,  120,  2895, 375,  "DAYWHEEL",            Highlight,   WindowGrey,    Banner, kCentred),
+    box(Label12,  Label,         Form1,  960,  660,  1185, 375,  "",                    Highlight,   WindowGrey,    Heading),
+    box(Label13,  Label,         Form1,  2190, 660,  1185, 345,  "",                    Highlight,   WindowGrey,    Heading),
+    box(Image1,   Picture,       Form1,  4410, 1080, 3120, 3105),
+    // The hands, from the pivot (6000, 2650) to their ends at 12 o'clock; Image1 paints them.
+    line(Line3,   Form1, 6000, 2650, 6000, 2250, 2),  // hour, 400 long
+    line(Line2,   Form1, 6000, 2650, 6000, 2070, 2),  // minute, 580 long
+    line(Line1,   Form1, 6000, 2650, 6000, 2070, 1),  // second, 580 long
+    // The white separator, past the bottom edge; Form1 paints it.
+    line(Line4,   Form1, 3870, 30,   3870, 8100, 1),
+    box(Label14,  Label,         Form1,  4920, 120,  2025, 465,  "CLOCK",               Highlight,   WindowGrey,    Banner, kCentred),
+    box(Label15,  Label,         Form1,  4980, 690,  2055, 315,  "",                    Highlight,   WindowGrey,    Heading, kCentred),
+    box(Combo1,   ListBox,       Form1,  210,  4650, 1335, 315),
+    box(Combo2,   EditBox,       Form1,  2220, 4650, 855,  315),
+    box(Command1, Button,        Form1,  3060, 4680, 255,  255,  "<"),
+    box(Command2, Button,        Form1,  3270, 4680, 255,  255,  ">"),
+    box(Command3, Button,        Form1,  1560, 4680, 255,  255,  "<"),
+    box(Command4, Button,        Form1,  1800, 4680, 255,  255,  ">"),
+    box(Text1,    TextBox,       Form1,  480,  1080, 2595, 3105),
+    box(Frame2,   Frame,         Form1,  540,  1380, 2475, 2775, "",                    Default,     HighlightText),
+    box(Label8,   DayCells,      Frame2, 0,    120,  255,  255),  // cell 0; the others by dayCellTwips
+    box(Label9,   Label,         Frame2, 390,  2400, 495,  255,  "Today ",              Default,     TitleBarText),
+    box(Label10,  Label,         Frame2, 990,  2400, 1215, 255,  "",                    Default,     TitleBarText),
+    box(Frame1,   Frame,         Form1,  510,  1110, 2535, 285),
+    box(Label1,   Label,         Frame1, -30,  0,    375,  255,  "  S"),
+    box(Label2,   Label,         Frame1, 360,  0,    285,  255,  "M"),
+    box(Label3,   Label,         Frame1, 720,  0,    255,  255,  "T"),
+    box(Label4,   Label,         Frame1, 1080, 0,    375,  255,  "W"),
+    box(Label5,   Label,         Frame1, 1440, 0,    375,  255,  "T"),
+    box(Label6,   Label,         Frame1, 1800, 0,    375,  255,  "F"),
+    box(Label7,   Label,         Frame1, 2160, 0,    375,  255,  "S"),
+    box(Command5, FacedButton,   Form1,  960,  5100, 1575, 315,  "Set as current date", Default,     Light),
+    box(Text2,    HiddenTextBox, Form1,  1200, 5040, 1095, 375),
+    box(Combo3,   EditBox,       Form1,  4080, 4680, 915,  315,  "Combo3"),
+    box(Combo4,   EditBox,       Form1,  5250, 4680, 855,  315,  "Combo4"),
+    box(Combo5,   EditBox,       Form1,  6270, 4680, 855,  315,  "Combo5"),
+    box(Combo6,   ListBox,       Form1,  7290, 4680, 825,  315),
+    box(Command6, FacedButton,   Form1,  5280, 5160, 1815, 375,  "Set the time",        Default,     Light),
+    timer(Timer1, 480),
+};
+// clang-format on
+}  // namespace table
+using table::kControls;
+
+constexpr const Control &row(Id id)
+{
+    return kControls[indexOf(id)];
+}
+
+// Every row stands at its Id's place, and every container comes before what it holds.
+constexpr bool rowsInOrder()
+{
+    for (int i = 0; i < kControlCount; ++i) {
+        if (indexOf(kControls[i].id) != i)
+            return false;
+        if (kControls[i].in != Id::Form1 && indexOf(kControls[i].in) >= i)
+            return false;
+    }
+    return std::size(kControls) == size_t(kControlCount);
+}
+static_assert(rowsInOrder(), "the layout table must list every control once, in Id order");
+
+// The window: its client area and where it opens on the screen.
+inline constexpr QRect kForm1Twips{1320, 1845, 8310, 5775};
+
+// Day cell i in Frame2: row i div 7, column i mod 7 (Sunday first), 105 twips apart.
+constexpr QRect dayCellTwips(int i)
+{
+    const QRect first = row(Id::Label8).twips;
+    return first.translated(360 * (i % 7), 360 * (i / 7));
+}
 
 // Fixed list entries of the list-only boxes.
 struct ListEntries {
-    std::string_view box;
+    Id box;
     std::span<const std::string_view> entries;
 };
-extern const ListEntries kLists[];
-extern const int kListCount;
 
 // What a screen reader says for the controls whose own text says too little
 // ("<", a bare box); labels and buttons with words speak their text.
 struct SpokenName {
-    std::string_view control;
+    Id control;
     std::string_view name;
 };
-extern const SpokenName kSpokenNames[];
-extern const int kSpokenNameCount;
 
-extern const std::string_view kTabOrder[];
-extern const int kTabOrderCount;
+namespace table {
+using enum Id;
 
-// Day cell i in Frame2: row i div 7, column i mod 7 (Sunday first).
-inline QRect dayCellTwips(int i)
-{
-    return {360 * (i % 7), 120 + 360 * (i / 7), 255, 255};
-}
+inline constexpr std::string_view kAmPm[] = {"AM", "PM"};
 
-inline QRect toPixels(const QRect &twips)
-{
-    return {twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
-            twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel};
-}
+inline constexpr ListEntries kLists[] = {
+    {Combo1, kMonthNames},
+    {Combo6, kAmPm},
+};
 
-// The separator Line4, from (3870, 30) to (3870, 8100), and the hands' pivot.
-inline constexpr int kSeparatorX = 3870, kSeparatorTop = 30, kSeparatorBottom = 8100;
+inline constexpr SpokenName kSpokenNames[] = {
+    {Label1, kWeekdayNames[0]},  {Label2, kWeekdayNames[1]},   {Label3, kWeekdayNames[2]},
+    {Label4, kWeekdayNames[3]},  {Label5, kWeekdayNames[4]},   {Label6, kWeekdayNames[5]},
+    {Label7, kWeekdayNames[6]},  {Frame1, "Weekdays"},         {Frame2, "Days of the month"},
+    {Text1, "Calendar page"},    {Combo1, "Month"},            {Combo2, "Year"},
+    {Command1, "Previous year"}, {Command2, "Next year"},      {Command3, "Previous month"},
+    {Command4, "Next month"},    {Image1, "Clock face"},
+    {Combo3, "Hour"},            {Combo4, "Minute"},           {Combo5, "Second"},
+    {Combo6, "AM or PM"},
+};
+
+inline constexpr Id kTabOrder[] = {Combo1,   Command3, Command4, Combo2, Command1, Command2,
+                                   Command5, Combo3,   Combo4,   Combo5, Combo6,   Command6};
+}  // namespace table
+using table::kLists;
+using table::kSpokenNames;
+using table::kTabOrder;
+
+// The class each kind of control is made of.
+template <Kind> struct ClassOf;
+template <> struct ClassOf<Kind::Label> { using type = QLabel; };
+template <> struct ClassOf<Kind::TextBox> { using type = QLineEdit; };
+template <> struct ClassOf<Kind::HiddenTextBox> { using type = QLineEdit; };
+template <> struct ClassOf<Kind::Frame> { using type = QFrame; };
+template <> struct ClassOf<Kind::ListBox> { using type = daywheel::ListBox; };
+template <> struct ClassOf<Kind::EditBox> { using type = daywheel::EditBox; };
+template <> struct ClassOf<Kind::Button> { using type = QPushButton; };
+template <> struct ClassOf<Kind::FacedButton> { using type = QPushButton; };
+template <> struct ClassOf<Kind::Picture> { using type = daywheel::ClockFace; };
+template <> struct ClassOf<Kind::Timer> { using type = QTimer; };
+
+template <Id id>
+using ClassFor = typename ClassOf<row(id).kind>::type;
 
 }  // namespace daywheel::layout

@@ -1,9 +1,11 @@
 // A clock the tests set and step; setting it records what the window asked for.
 #pragma once
 
+#include "system/clock_refusals.h"
 #include "system/system_clock.h"
 
 #include <QList>
+#include <cerrno>
 
 namespace daywheel::test {
 
@@ -16,7 +18,7 @@ public:
     {
         requests.append(local);
         if (!local.isValid())  // a local time the zone skips, as the host clock refuses it
-            return {false, QStringLiteral("The system clock was not changed: the system does not accept this date and time.")};
+            return {false, refusalForErrno(EINVAL)};
         if (!refusal.isEmpty())
             return {false, refusal};
         m_now = local;

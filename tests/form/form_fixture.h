@@ -3,8 +3,9 @@
 
 #include "doubles/fake_clock.h"
 #include "doubles/recording_message_box.h"
-#include "window/day_cell.h"
-#include "window/event_boxes.h"
+#include "calendar/cell_colours.h"
+#include "controls/day_cell.h"
+#include "controls/event_boxes.h"
 #include "window/form1.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The two box classes raise Change, Click and GotFocus as the window's handlers expect.
-#include "window/event_boxes.h"
+#include "controls/event_boxes.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 // The month arithmetic on any double and any month name: it returns at once, and
 // the page it gives keeps every day inside the 42 cells.
 #include "calendar/month_facts.h"
+#include "system/rounding.h"
 
 #include <cstdint>
 #include <cstdlib>

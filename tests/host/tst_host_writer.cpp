@@ -3,8 +3,8 @@
 // starts the fake timedated in one behaviour and runs the functions made for it.
 #include "doubles/recording_message_box.h"
 #include "system/host_clock.h"
-#include "window/day_cell.h"
-#include "window/event_boxes.h"
+#include "controls/day_cell.h"
+#include "controls/event_boxes.h"
 #include "window/form1.h"
 
 #include <QDBusConnection>

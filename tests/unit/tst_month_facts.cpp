@@ -1,4 +1,5 @@
 #include "calendar/month_facts.h"
+#include "system/rounding.h"
 
 #include <QTest>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "window/event_boxes.h"
+#include "controls/event_boxes.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
@@ -29,7 +29,7 @@ EditBox::EditBox(QWidget *parent) : QComboBox(parent)
     setInsertPolicy(NoInsert);       // Enter must not add the typed text to the list
     if (auto *list = qobject_cast<QListView *>(view()))
         list->setUniformItemSizes(true);  // the year list has 9999 rows
-    connect(lineEdit(), &QLineEdit::textEdited, this, &EditBox::changed);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) { raiseChange(typed, false); });
     connect(this, &QComboBox::activated, this, &EditBox::onActivated);
     installEventFilter(this);
     lineEdit()->installEventFilter(this);
@@ -37,22 +37,36 @@ EditBox::EditBox(QWidget *parent) : QComboBox(parent)
 
 QString EditBox::text() const
 {
-    return lineEdit()->text();
+    return m_changes > 0 ? m_text : lineEdit()->text();
 }
 
 void EditBox::setText(const QString &text)
 {
-    // Rewriting the same text lays it out and repaints it again, and the clock writes
-    // its fields on every tick. Where the rewrite would change nothing else either
-    // (no selection, no undo history, the cursor already at the end, no focus),
-    // it is left out; Change is raised all the same.
-    QLineEdit *edit = lineEdit();
-    const bool noOp = edit->text() == text && !edit->hasSelectedText() && !edit->isUndoAvailable()
-                      && !edit->isRedoAvailable() && !edit->isModified()
-                      && edit->cursorPosition() == edit->text().size() && !edit->hasFocus();
-    if (!noOp)
-        edit->setText(text);
+    raiseChange(text, true);
+}
+
+// Typing and writing by code meet here. Nested writes only move m_text; the line
+// edit is written once, with the text that stands when the outermost handling
+// ends. A typed text that no check rewrote is left as typed, with its cursor and
+// undo history. A write is left out only where it would change nothing, not even
+// the selection, the cursor or the undo history: the clock rewrites its fields
+// on every tick.
+void EditBox::raiseChange(const QString &text, bool byCode)
+{
+    if (m_changes == 0)
+        m_written = false;
+    m_written = m_written || byCode;
+    m_text = text;
+    ++m_changes;
     emit changed();
+    if (--m_changes > 0 || !m_written)
+        return;
+    QLineEdit *edit = lineEdit();
+    const bool changesNothing = edit->text() == m_text && !edit->hasSelectedText() && !edit->isUndoAvailable()
+                                && !edit->isRedoAvailable() && !edit->isModified()
+                                && edit->cursorPosition() == edit->text().size() && !edit->hasFocus();
+    if (!changesNothing)
+        edit->setText(m_text);
 }
 
 // A text written by code or typed chooses no entry, so Qt's list would open

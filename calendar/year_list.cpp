@@ -1,4 +1,4 @@
-#include "window/year_list.h"
+#include "calendar/year_list.h"
 
 namespace daywheel {
 

@@ -1,5 +1,5 @@
 // How assistive technology (through Qt's AT-SPI bridge) sees the window's own
-// control classes: day cells speak their date and state, and the combo boxes
+// control classes: day cells speak what their page says of them, and the combo boxes
 // speak their name, with their text as the value.
 #pragma once
 

@@ -9,6 +9,11 @@ namespace daywheel {
 // An editable box with a drop-down list. Change: every change of its text,
 // typed or written through setText. Click: a pick from the list (mouse,
 // arrow keys, wheel), which moves the text without raising Change.
+//
+// The box's text is its own: while Change is being handled, text() is the text
+// last written, and the line edit shows the settled text once the outermost
+// write returns. A write that a check puts back at once (the tick's 13 that the
+// hour check turns back into 1) so never reaches the screen.
 class EditBox : public QComboBox {
     Q_OBJECT
 public:
@@ -31,9 +36,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void raiseChange(const QString &text, bool byCode);
     void onActivated();
     void startListAtText();
-    bool m_picking = false;  // an activation now comes from the list, not from Enter or leaving the box
+
+    QString m_text;          // the text while Change is handled
+    int m_changes = 0;       // how deeply Change handling is nested now
+    bool m_written = false;  // code wrote the text during the handling now running
+    bool m_picking = false; // an activation now comes from the list, not from Enter or leaving the box
 };
 
 // A list-only box. setText chooses the entry with that text and raises Click;

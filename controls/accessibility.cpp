@@ -1,7 +1,7 @@
-#include "window/accessibility.h"
+#include "controls/accessibility.h"
 
-#include "window/day_cell.h"
-#include "window/event_boxes.h"
+#include "controls/day_cell.h"
+#include "controls/event_boxes.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -20,15 +20,16 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return cell()->spokenText();
+            return cell()->speech().name;
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.selectable = !cell()->spokenText().isEmpty();
-        s.selected = cell()->isSelected();
+        const DayCell::Speech speech = cell()->speech();
+        s.selectable = speech.selectable;
+        s.selected = speech.selected;
         return s;
     }
 

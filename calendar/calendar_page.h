@@ -1,0 +1,77 @@
+// CalendarPage: the calendar half of the window. It owns the page's form-level
+// values and the handlers of its controls: the redraw, the year check and the
+// arrows, marking a day and setting the date.
+#pragma once
+
+#include "calendar/day_grid.h"
+#include "calendar/month_facts.h"
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace daywheel {
+
+class EditBox;
+class ListBox;
+class MessageBox;
+class SystemClock;
+
+// The calendar half's controls, named as designed.
+struct CalendarControls {
+    QLabel *Label10 = nullptr;  // the today line's date
+    QLabel *Label12 = nullptr;  // month heading
+    QLabel *Label13 = nullptr;  // year heading
+    DayCells Label8{};
+    ListBox *Combo1 = nullptr;  // month box
+    EditBox *Combo2 = nullptr;  // year box
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;  // year "<", ">"
+    QPushButton *Command3 = nullptr, *Command4 = nullptr;  // month "<", ">"
+    QPushButton *Command5 = nullptr;  // "Set as current date"
+    QLineEdit *Text2 = nullptr;       // hidden; holds the date text while it is built
+};
+
+class CalendarPage : public QObject, private CalendarControls {
+    Q_OBJECT
+public:
+    CalendarPage(const CalendarControls &controls, SystemClock &clock, MessageBox &messages,
+                 QObject *parent = nullptr);
+
+    // The start-up block of the window's Load.
+    void CalendarStartUp();
+
+    // Handlers; Form1 wires the events to them.
+    void RedrawMonth();    // Click of Combo1
+    void Combo2_Change();  // the year check
+    void Combo2_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Label8_Click(int index);
+    void Command5_Click();
+
+private:
+    void PrepareMonth();
+    void fillDays(int highlightDay);
+    void stepYear(double by);
+    void stepMonth(int by);
+    DayCell *cellAt(int index) const;
+    QString spokenPageName() const;
+    void describeCells();
+
+    SystemClock &m_clock;
+    MessageBox &m_messages;
+
+    MonthFacts m_facts;    // DaysInMonth, MonthCode, CenturyCode and StartCell of the last run
+    int StartCell = 0;     // the cell that takes the next day written
+    int TodayDay = 0;
+    QString LastYearText;
+    int SelectedCell = 0;  // the cell last marked; a redraw may have cleared its mark since
+};
+
+}  // namespace daywheel

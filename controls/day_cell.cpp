@@ -1,0 +1,59 @@
+#include "controls/day_cell.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+
+namespace daywheel {
+
+DayCell::DayCell(int index, QWidget *parent) : QLabel(parent), m_index(index)
+{
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QColor DayCell::background() const
+{
+    return palette().color(QPalette::Window);
+}
+
+QColor DayCell::textColour() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void DayCell::setBackground(const QColor &colour)
+{
+    const bool changed = background() != colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    if (changed)  // a redraw paints every cell; only a new colour is a new state
+        announceState();
+}
+
+void DayCell::setTextColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+// The colours are the cell's state, so a change of them is news to a screen reader.
+void DayCell::announceState()
+{
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent state(this, changed);
+    QAccessible::updateAccessibility(&state);
+}
+
+void DayCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(m_index);
+    QLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace daywheel

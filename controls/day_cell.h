@@ -1,0 +1,45 @@
+// One day cell of the grid: a label that reports clicks with its index. Its
+// caption and colours are its whole state; nothing else remembers them.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <functional>
+
+namespace daywheel {
+
+class DayCell : public QLabel {
+    Q_OBJECT
+public:
+    // What assistive technology is told of the cell; the page that owns the
+    // cells knows what its captions and colours mean.
+    struct Speech {
+        QString name;  // "Tuesday 5 March 2024, today"; empty for a cell without a day
+        bool selectable = false;
+        bool selected = false;
+    };
+
+    DayCell(int index, QWidget *parent);
+
+    QColor background() const;
+    QColor textColour() const;
+    void setBackground(const QColor &colour);
+    void setTextColour(const QColor &colour);
+
+    void setDescriber(std::function<Speech()> describe) { m_describe = std::move(describe); }
+    Speech speech() const { return m_describe ? m_describe() : Speech{}; }
+
+signals:
+    void clicked(int index);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void announceState();
+
+    int m_index;
+    std::function<Speech()> m_describe;
+};
+
+}  // namespace daywheel

@@ -1,0 +1,158 @@
+#include "window/control_factory.h"
+
+#include "clock/clock_face.h"
+#include "controls/day_cell.h"
+#include "controls/event_boxes.h"
+#include "controls/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace daywheel {
+
+namespace {
+
+using layout::Colour;
+using layout::Id;
+using layout::Kind;
+
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// Roles of the user's colour scheme. Qt has no title-bar text role: the text on
+// a highlighted bar is the nearest, and is white in the usual schemes, as title text is.
+QColor resolve(Colour colour, const QPalette &palette)
+{
+    switch (colour) {
+    case Colour::Default: break;
+    case Colour::WindowGrey: return kWindowGrey;
+    case Colour::Highlight: return palette.color(QPalette::Highlight);
+    case Colour::HighlightText: return palette.color(QPalette::HighlightedText);
+    case Colour::TitleBarText: return palette.color(QPalette::HighlightedText);
+    case Colour::Light: return palette.color(QPalette::Light);
+    }
+    return {};
+}
+
+// "Small Fonts" and "MS Sans Serif" are rarely installed; the desktop's sans face stands in.
+QFont fontFor(layout::Face face, const QFont &base)
+{
+    QFont font = base;
+    switch (face) {
+    case layout::Face::Standard: return base;
+    case layout::Face::Banner:
+        font.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("Sans Serif")});
+        font.setPointSizeF(12);
+        font.setBold(true);
+        font.setItalic(true);
+        break;
+    case layout::Face::Heading:
+        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Sans Serif")});
+        font.setPointSizeF(8.25);
+        font.setBold(true);
+        break;
+    }
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+HandLine handLine(Id id)
+{
+    const layout::Control &c = layout::row(id);
+    return {QPointF(c.from), QPointF(c.to), double(c.penWidth), true};
+}
+
+QWidget *makeWidget(const layout::Control &c, QWidget *container)
+{
+    const QString text = qs(c.text);
+    switch (c.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(text, container);
+        label->setAlignment(c.align);
+        return label;
+    }
+    case Kind::TextBox:
+    case Kind::HiddenTextBox: {
+        auto *edit = new QLineEdit(text, container);
+        edit->setFocusPolicy(Qt::NoFocus);  // nothing reads or writes it; Tab passes it by
+        return edit;
+    }
+    case Kind::Frame: {
+        auto *frame = new QFrame(container);
+        frame->setFrameShape(QFrame::NoFrame);
+        frame->setAutoFillBackground(true);
+        return frame;
+    }
+    case Kind::ListBox: return new ListBox(container);
+    case Kind::EditBox: {
+        auto *box = new EditBox(container);
+        box->lineEdit()->setText(text);
+        box->lineEdit()->setCursorPosition(0);  // show a long created text from its start
+        return box;
+    }
+    case Kind::Button:
+    case Kind::FacedButton: {
+        auto *button = new QPushButton(text, container);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case Kind::Picture:
+        return new ClockFace(c.twips, {handLine(Id::Line1), handLine(Id::Line2), handLine(Id::Line3)}, container);
+    case Kind::DayCells:
+    case Kind::Line:
+    case Kind::Timer: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QObject *makeControl(const layout::Control &c, QWidget *container)
+{
+    if (c.kind == Kind::Timer) {
+        auto *timer = new QTimer(container);
+        timer->setInterval(c.intervalMs);
+        return timer;
+    }
+    QWidget *w = makeWidget(c, container);
+    if (!w)
+        return nullptr;
+    w->setGeometry(twipsToPixels(c.twips));
+    w->setFont(fontFor(c.face, w->font()));
+    if (c.textColour != Colour::Default || c.background != Colour::Default) {
+        QPalette palette = w->palette();
+        if (c.textColour != Colour::Default)
+            palette.setColor(QPalette::WindowText, resolve(c.textColour, palette));
+        if (c.background != Colour::Default) {
+            const QColor back = resolve(c.background, palette);
+            palette.setColor(QPalette::Window, back);
+            palette.setColor(QPalette::Button, back);  // a faced button's face
+        }
+        w->setPalette(palette);
+        w->setAutoFillBackground(c.kind == Kind::Label || c.kind == Kind::Frame);
+    }
+    if (c.kind == Kind::HiddenTextBox)
+        w->hide();
+    return w;
+}
+
+DayCells makeDayCells(QWidget *frame)
+{
+    DayCells cells{};
+    for (int i = 0; i < kDayCells; ++i) {
+        auto *cell = new DayCell(i, frame);
+        cell->setObjectName(QStringLiteral("Label8_%1").arg(i));
+        cell->setGeometry(twipsToPixels(layout::dayCellTwips(i)));
+        cell->setAlignment(layout::row(Id::Label8).align);
+        cell->setBackground(frame->palette().color(QPalette::Window));
+        cells[size_t(i)] = cell;
+    }
+    return cells;
+}
+
+}  // namespace daywheel
