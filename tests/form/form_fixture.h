@@ -7,11 +7,13 @@
 #include "controls/day_cell.h"
 #include "controls/event_boxes.h"
 #include "window/form1.h"
+#include "window/layout.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 namespace daywheel::test {
@@ -42,7 +44,7 @@ struct FormFixture {
     QStringList captions() const
     {
         QStringList texts;
-        for (int i = 0; i < 42; ++i)
+        for (int i = 0; i < kDayCells; ++i)
             texts << cell(i)->text();
         return texts;
     }
@@ -50,7 +52,7 @@ struct FormFixture {
     QList<int> cellsWithBackground(const QColor &colour) const
     {
         QList<int> found;
-        for (int i = 0; i < 42; ++i)
+        for (int i = 0; i < kDayCells; ++i)
             if (cell(i)->background() == colour)
                 found << i;
         return found;
@@ -68,10 +70,23 @@ struct FormFixture {
 // The captions of a month page: days 1..days from cell `first`, " " elsewhere.
 inline QStringList pageCaptions(int first, int days)
 {
-    QStringList texts(42, QStringLiteral(" "));
+    QStringList texts(kDayCells, QStringLiteral(" "));
     for (int d = 1; d <= days; ++d)
         texts[first + d - 1] = QString::number(d);
     return texts;
+}
+
+// Geometry as the layout table gives it, in window twips.
+inline QPointF pivot()
+{
+    return QPointF(layout::row(layout::Id::Line1).from);
+}
+
+// How long a hand is as laid out: from the pivot to its end at 12 o'clock.
+inline double handLength(layout::Id hand)
+{
+    const layout::Control &line = layout::row(hand);
+    return std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
 }
 
 inline QDateTime at(int y, int m, int d, int h = 10, int min = 15, int s = 0)

@@ -53,7 +53,7 @@ void TestCalendarPage::startsOnTodaysMonth()
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{today});
     QCOMPARE(f.cell(today)->textColour(), cell_colours::kWhite);
     QCOMPARE(f.cellsWithBackground(cell_colours::kWhite).size(), 41);
-    for (int i = 0; i < 42; ++i)
+    for (int i = 0; i < kDayCells; ++i)
         if (i != today)
             QCOMPARE(f.cell(i)->textColour(), cell_colours::kBlack);
     QCOMPARE(f.label("Label10")->text(), shortDateText(now.date()));
@@ -173,7 +173,7 @@ void TestCalendarPage::fractionalAndHugeYearsDrawAtOnce()
     QCOMPARE(box->text(), year);
     QCOMPARE(f.label("Label13")->text(), year);
     const QStringList captions = f.captions();
-    QCOMPARE(captions.count(QStringLiteral(" ")), 42 - 31);
+    QCOMPARE(captions.count(QStringLiteral(" ")), kDayCells - 31);
     const int first = int(captions.indexOf(QStringLiteral("1")));
     QVERIFY(first >= 0 && first <= 7);
     QCOMPARE(captions.mid(first, 31), pageCaptions(0, 31).mid(0, 31));

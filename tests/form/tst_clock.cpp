@@ -2,6 +2,7 @@
 #include "form_fixture.h"
 
 #include "clock/clock_face.h"
+#include "controls/twips.h"
 #include "system/locale_texts.h"
 
 #include <QPaintEvent>
@@ -14,7 +15,10 @@ using namespace daywheel::test;
 
 namespace {
 
-const QPointF kPivot(6000, 2650);
+const QPointF kPivot = pivot();
+const double kSecondHand = handLength(layout::Id::Line1);
+const double kMinuteHand = handLength(layout::Id::Line2);
+const double kHourHand = handLength(layout::Id::Line3);
 
 QTimer *timer1(const Form1 &form)
 {
@@ -196,9 +200,9 @@ void TestClock::handsAfterATick()
     FormFixture f(QDateTime(QDate(2024, 3, 5), time));
     tick(*f.form);
     const double second = radians(6.0 * time.second());
-    const QPointF expected[] = {handEnd(580, second),
-                                handEnd(580, radians(6.0 * time.minute()) + second / 60),
-                                handEnd(400, radians(6.0 * hourMarks) + second / 3600)};
+    const QPointF expected[] = {handEnd(kSecondHand, second),
+                                handEnd(kMinuteHand, radians(6.0 * time.minute()) + second / 60),
+                                handEnd(kHourHand, radians(6.0 * hourMarks) + second / 3600)};
     ClockFace *face = image1(*f.form);
     for (ClockFace::Hand hand : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour}) {
         const HandLine &line = face->hand(hand);
@@ -232,9 +236,9 @@ void TestClock::aTickRepaintsOnlyWhatMoved()
     for (const QRegion &r : spy.regions)
         painted += r;
     // The second hand went from 30 to 31: both ends, in Image1's pixels, are repainted.
-    const QPointF origin(4410, 1080);
+    const QPointF origin = layout::row(layout::Id::Image1).twips.topLeft();
     for (int s : {30, 31})
-        QVERIFY(painted.contains(((handEnd(580, radians(6.0 * s)) - origin) / 15).toPoint()));
+        QVERIFY(painted.contains(((handEnd(kSecondHand, radians(6.0 * s)) - origin) / kTwipsPerPixel).toPoint()));
     qint64 area = 0;
     for (const QRect &r : painted)
         area += qint64(r.width()) * r.height();

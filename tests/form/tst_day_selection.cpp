@@ -22,7 +22,7 @@ struct CellLook {
 QList<CellLook> looks(const FormFixture &f)
 {
     QList<CellLook> all;
-    for (int i = 0; i < 42; ++i)
+    for (int i = 0; i < kDayCells; ++i)
         all << CellLook{f.cell(i)->text(), f.cell(i)->background(), f.cell(i)->textColour()};
     return all;
 }

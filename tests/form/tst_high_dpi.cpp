@@ -59,9 +59,10 @@ void TestHighDpi::theHandsAreDrawnAtFullResolution()
     for (auto h : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour})
         face()->setHandVisible(h, false);
     const QImage bare = face()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    // From the pivot (6000, 2650) towards 7 seconds past, 580 twips out.
+    // From the pivot towards 7 seconds past, a second hand's length out.
     const double angle = 7 * 6 * 3.14 / 180;
-    face()->setHandEnd(ClockFace::Second, QPointF(6000 + 580 * std::sin(angle), 2650 - 580 * std::cos(angle)));
+    const double length = handLength(layout::Id::Line1);
+    face()->setHandEnd(ClockFace::Second, pivot() + length * QPointF(std::sin(angle), -std::cos(angle)));
     face()->setHandVisible(ClockFace::Second, true);
     const QImage withHand = face()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(withHand.size(), bare.size());

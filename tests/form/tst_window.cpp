@@ -24,6 +24,7 @@ private slots:
     void listsMonthsAndAmPm();
     void colours();
     void paintsTheSeparatorWhite();
+    void laysOutTheHands();
 
 private:
     std::unique_ptr<FormFixture> f;
@@ -136,7 +137,7 @@ void TestWindow::keepsText2HiddenAndOutOfReach()
     auto *text2 = f->find<QLineEdit>("Text2");
     QVERIFY(!text2->isVisible());
     QCOMPARE(text2->focusPolicy(), Qt::NoFocus);
-    for (int i = 0; i < 42; ++i)
+    for (int i = 0; i < kDayCells; ++i)
         QCOMPARE(f->cell(i)->focusPolicy(), Qt::NoFocus);
 }
 
@@ -176,6 +177,27 @@ void TestWindow::paintsTheSeparatorWhite()
         QCOMPARE(QColor(shot.pixel(258, y)), QColor(Qt::white));
     QCOMPARE(QColor(shot.pixel(257, 200)), QColor(0xE0, 0xE0, 0xE0));
     QCOMPARE(QColor(shot.pixel(259, 200)), QColor(0xE0, 0xE0, 0xE0));
+}
+
+// The three hands start at the dial's centre and point at 12 as laid out; the
+// other tests take the hands' geometry from the table, so it is checked here.
+void TestWindow::laysOutTheHands()
+{
+    using layout::Id;
+    const auto *face = f->find<ClockFace>(QStringLiteral("Image1"));
+    const struct { Id line; ClockFace::Hand hand; QPoint end; int width; } hands[] = {
+        {Id::Line1, ClockFace::Second, {6000, 2070}, 1},
+        {Id::Line2, ClockFace::Minute, {6000, 2070}, 2},
+        {Id::Line3, ClockFace::Hour, {6000, 2250}, 2},
+    };
+    for (const auto &h : hands) {
+        QCOMPARE(layout::row(h.line).from, QPoint(6000, 2650));
+        QCOMPARE(layout::row(h.line).to, h.end);
+        QCOMPARE(layout::row(h.line).penWidth, h.width);
+        // Ticks turn the ends; the start and the width are the face's as laid out.
+        QCOMPARE(face->hand(h.hand).start, QPointF(6000, 2650));
+        QCOMPARE(face->hand(h.hand).width, double(h.width));
+    }
 }
 
 QTEST_MAIN(TestWindow)

@@ -27,7 +27,7 @@ const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kBlack(0x00, 0x00, 0x00);
-const QPointF kPivot(6000, 2650);
+const QPointF kPivot = pivot();
 
 // The number grammar the boxes take, written out apart from the program's reader.
 bool readsAsNumber(const QString &text, double *value = nullptr)
@@ -143,7 +143,7 @@ public:
         if (roll < 510)
             return {Kind::Tab, pick(2)};
         if (roll < 640)
-            return {Kind::ClickCell, pick(42)};
+            return {Kind::ClickCell, pick(kDayCells)};
         if (roll < 790)
             return {Kind::Button, pick(int(std::size(kButtons)))};
         if (roll < 820)
@@ -223,7 +223,7 @@ private:
 PageLook Monkey::page() const
 {
     PageLook look;
-    for (int i = 0; i < 42; ++i) {
+    for (int i = 0; i < kDayCells; ++i) {
         look.captions << f.cell(i)->text();
         look.backgrounds << f.cell(i)->background();
         look.textColours << f.cell(i)->textColour();
@@ -379,7 +379,7 @@ QString Monkey::checkTick(QTime time)
     if (fields != shown)
         return QStringLiteral("at %1 the fields show %2").arg(time.toString(), fields.join(u' '));
     const int second = time.second();
-    const double lengths[] = {580, 580, 400};
+    const double lengths[] = {handLength(layout::Id::Line1), handLength(layout::Id::Line2), handLength(layout::Id::Line3)};
     for (ClockFace::Hand hand : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour}) {
         const HandLine &line = face->hand(hand);
         if (line.start != kPivot)
@@ -391,7 +391,7 @@ QString Monkey::checkTick(QTime time)
             return QStringLiteral("hand %1 hidden after a tick").arg(int(hand));
     }
     const double angle = 3.14 * (6 * second) / 180;
-    const QPointF expected = kPivot + QPointF(580 * std::sin(angle), -580 * std::cos(angle));
+    const QPointF expected = kPivot + lengths[ClockFace::Second] * QPointF(std::sin(angle), -std::cos(angle));
     const QPointF end = face->hand(ClockFace::Second).end;
     if (std::hypot(end.x() - expected.x(), end.y() - expected.y()) > 0.01)
         return QStringLiteral("the second hand does not show second %1").arg(second);
@@ -424,10 +424,10 @@ QString Monkey::checkInvariants()
     // The days stand one to a cell, in order, from a cell of the first row: none fell off the grid.
     const qsizetype first = look.captions.indexOf(QStringLiteral("1"));
     int days = 0;
-    while (first >= 0 && first + days < 42 && look.captions[first + days] == QString::number(days + 1))
+    while (first >= 0 && first + days < kDayCells && look.captions[first + days] == QString::number(days + 1))
         ++days;
     // A fractional year may put day 1 one cell further, into the second row.
-    if (first < 0 || first > 7 || days < 28 || days > 31 || look.captions.count(QStringLiteral(" ")) != 42 - days)
+    if (first < 0 || first > 7 || days < 28 || days > 31 || look.captions.count(QStringLiteral(" ")) != kDayCells - days)
         return QStringLiteral("the grid is no month: ") + look.captions.join(u',');
     if (year == std::trunc(year) && year >= -999 && year <= 9999
         && look.captions != monthPage(int(year), look.month))
@@ -437,7 +437,7 @@ QString Monkey::checkInvariants()
     const qsizetype blues = look.backgrounds.count(kBlue);
     if (reds > 1 || blues > 1)
         return QStringLiteral("%1 red and %2 blue cells").arg(reds).arg(blues);
-    for (int i = 0; i < 42; ++i) {
+    for (int i = 0; i < kDayCells; ++i) {
         const QColor back = look.backgrounds[i], text = look.textColours[i];
         const bool known = (back == kWhite && text == kBlack) || (back == kBlue && text == kWhite)
                            || (back == kRed && text == kBlack);
