@@ -26,6 +26,9 @@ public:
     void setBackground(const QColor &colour);
     void setTextColour(const QColor &colour);
 
+    // A press other than the mouse's (a key, assistive technology) reports a click as the mouse does.
+    void press() { emit clicked(m_index); }
+
     void setDescriber(std::function<Speech()> describe) { m_describe = std::move(describe); }
     Speech speech() const { return m_describe ? m_describe() : Speech{}; }
 
