@@ -3,6 +3,7 @@
 
 #include "calendar/cell_states.h"
 #include "controls/event_boxes.h"
+#include "system/clock_setting.h"
 #include "system/date_text.h"
 #include "system/message_box.h"
 #include "system/system_clock.h"
@@ -50,21 +51,10 @@ void CalendarPage::Command5_Click()
         return;
     }
 
-    // Only the date changes: the time of day is the clock's own, read now. On
-    // the day the clocks go forward that time may not exist there; the clock
-    // then shows what it would had it run through the gap (02:30 becomes 03:30)
-    // rather than refusing a date the user can rightly ask for.
+    // Only the date changes: the time of day is the clock's own as it is set.
     const QDate newDate(year, int(unsigned(date->month())), int(unsigned(date->day())));
-    const QTime timeOfDay = m_clock.now().time();
-    QDateTime target(newDate, timeOfDay);
-    if (!target.isValid())
-        target = newDate.startOfDay().addMSecs(timeOfDay.msecsSinceStartOfDay());
-    const SetClockResult result = m_clock.setDateTime(target);
-    if (!result.ok) {
-        // Going on would show the page of a date the system never took.
-        m_messages.show(Command5->window(), result.reason);
-        return;
-    }
+    if (!setClockAsking(m_clock, m_messages, Command5->window(), ClockRequest::dateOnly(newDate)))
+        return;  // going on would show the page of a date the system never took
 
     const QDate today = m_clock.now().date();
     Combo1->setText(Combo1->itemText(today.month() - 1));

@@ -19,6 +19,7 @@ CalendarPage::CalendarPage(const CalendarControls &controls, SystemClock &clock,
     : QObject(parent), CalendarControls(controls), m_clock(clock), m_messages(messages)
 {
     describeCells();
+    Combo2->setStepText(steppedNumberText);  // Down from "0005" picks 6, as ">" steps
 }
 
 DayCell *CalendarPage::cellAt(int index) const

@@ -5,6 +5,7 @@
 
 #include "clock/hand_geometry.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -47,6 +48,7 @@ public:
     void Combo4_Change();
     void Combo5_Change();
     void TimeField_GotFocus();  // GotFocus of Combo3 to Combo6
+    void TimeField_Escape();    // Escape in Combo3 to Combo6
     void Command6_Click();
 
 private:
@@ -56,6 +58,7 @@ private:
     MessageBox &m_messages;
 
     std::array<hands::TwipPoint, 3> HandRest{};  // Line1, Line2, Line3 as laid out
+    QDate ShownDate;  // the day of the last tick, to which the fields' time belongs
     double SecondAngle = 0, MinuteAngle = 0, HourAngle = 0;
     QString LastHourText, LastMinuteText;  // the fields' texts after their last check
     qint16 LastSecond = 0;                 // the second field's whole value after its last check

@@ -5,6 +5,7 @@
 #include "clock/clock_face.h"
 #include "controls/event_boxes.h"
 #include "system/locale_texts.h"
+#include "system/number_text.h"
 #include "system/system_clock.h"
 
 #include <QLabel>
@@ -35,6 +36,8 @@ void showTurned(ClockFace &face, ClockFace::Hand hand, hands::TwipPoint rest, do
 ClockPanel::ClockPanel(const ClockControls &controls, SystemClock &clock, MessageBox &messages, QObject *parent)
     : QObject(parent), ClockControls(controls), m_clock(clock), m_messages(messages)
 {
+    for (EditBox *field : {Combo3, Combo4, Combo5})
+        field->setStepText(steppedNumberText);  // Down from "07" picks 8
 }
 
 void ClockPanel::PrepareClock()
@@ -48,18 +51,23 @@ void ClockPanel::PrepareClock()
 
 void ClockPanel::Timer1_Timer()
 {
-    Label15->setText(timeText(m_clock.now().time()));
+    // One reading serves the whole tick, so the text, the fields and the hands
+    // never mix two seconds (second 59 with the next minute).
+    const QDateTime now = m_clock.now();
+    const QTime time = now.time();
+    ShownDate = now.date();
+    Label15->setText(timeText(time));
 
-    const int s = m_clock.now().time().second();
+    const int s = time.second();
     Combo5->setText(QString::number(s));
     SecondAngle = hands::secondAngle(s);
 
-    const int m = m_clock.now().time().minute();
+    const int m = time.minute();
     Combo4->setText(QString::number(m));
     MinuteAngle = hands::minuteAngle(m, SecondAngle);
 
     // The hour field's check refuses 13 to 23; the 12-hour value follows at once.
-    const int h = m_clock.now().time().hour();
+    const int h = time.hour();
     Combo3->setText(QString::number(h));
     if (h >= 13)
         Combo3->setText(QString::number(h - 12));

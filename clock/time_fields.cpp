@@ -4,6 +4,7 @@
 
 #include "controls/event_boxes.h"
 #include "system/clock_refusals.h"
+#include "system/clock_setting.h"
 #include "system/message_box.h"
 #include "system/number_text.h"
 #include "system/rounding.h"
@@ -29,6 +30,7 @@ void fillList(EditBox *field, int first, int last)
         field->addItem(QString::number(i));
     field->setCurrentIndex(-1);
     field->lineEdit()->setText(text);
+    field->lineEdit()->setCursorPosition(0);  // a created text wider than the field shows from its start
 }
 
 // A second the field may keep: a number up to 59 whose whole value fits LastSecond.
@@ -90,16 +92,26 @@ void ClockPanel::TimeField_GotFocus()
     Timer1->stop();
 }
 
+// Escape in a time field ends the edit without setting anything: the clock
+// runs again and the fields show its time at once. The focus leaves the
+// fields, so that the running clock does not write over what is typed next.
+void ClockPanel::TimeField_Escape()
+{
+    Command6->setFocus(Qt::OtherFocusReason);
+    Timer1->start();
+    Timer1_Timer();
+}
+
 void ClockPanel::Command6_Click()
 {
     const QString text = Combo3->text() + u':' + Combo4->text() + u':' + Combo5->text() + Combo6->text();
     if (const std::optional<QTime> time = readTime(text)) {
-        // Only the time of day changes: the date is the clock's own, read now.
-        const SetClockResult result = m_clock.setDateTime(QDateTime(m_clock.now().date(), *time));
-        if (!result.ok)
-            m_messages.show(Command6->window(), result.reason);
+        // Only the time of day changes. The fields' time belongs to the day the
+        // clock showed when it stopped, which is not today after midnight.
+        const QDate day = ShownDate.isValid() ? ShownDate : m_clock.now().date();
+        setClockAsking(m_clock, m_messages, Command6->window(), ClockRequest::dateAndTime(day, *time));
     } else {
-        m_messages.show(Command6->window(), clockNotChanged(QStringLiteral("\"%1\" is not a time of day.").arg(text)));
+        m_messages.show(Command6->window(), notATimeOfDay(text));
     }
     Timer1->start();
 }

@@ -11,13 +11,16 @@ namespace daywheel {
 
 namespace {
 
-// GotFocus is the user's focus change; the popup and window activation come and go without one.
-bool isGotFocus(QEvent *event)
+bool isListKey(const QKeyEvent *event)
 {
-    if (event->type() != QEvent::FocusIn)
-        return false;
-    const auto reason = static_cast<QFocusEvent *>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    return event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp
+           || event->key() == Qt::Key_PageDown;
+}
+
+// Escape in a closed box; the open list takes its own Escape.
+bool isEscape(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
 }
 
 }  // namespace
@@ -95,10 +98,33 @@ void EditBox::hidePopup()
     QTimer::singleShot(0, this, [this] { m_picking = false; });  // a dismissed list picks nothing
 }
 
+// Where the text is no entry of the list ("0005", "1e3", "-5"), Qt would step
+// from the entry last picked. The step goes from the text instead, to the entry
+// that setStepText names, and nowhere when there is no such entry.
+bool EditBox::stepFromText(int step)
+{
+    if (findText(text(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0 || !m_stepText)
+        return false;
+    const int row = findText(m_stepText(text(), step), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row >= 0) {
+        setCurrentIndex(row);
+        emit clicked();
+    }
+    return true;
+}
+
 void EditBox::keyPressEvent(QKeyEvent *event)
 {
-    const bool listKey = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
-                         || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (isEscape(event)) {
+        emit escaped();
+        event->accept();
+        return;
+    }
+    const bool listKey = isListKey(event) && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    if (listKey && stepFromText(event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp ? -1 : +1)) {
+        event->accept();
+        return;
+    }
     m_picking = m_picking || listKey;
     if (listKey)
         startListAtText();
@@ -109,6 +135,12 @@ void EditBox::keyPressEvent(QKeyEvent *event)
 
 void EditBox::wheelEvent(QWheelEvent *event)
 {
+    // The wheel turned away from the user steps up the list, as Qt's own box does.
+    const int delta = event->angleDelta().y();
+    if (delta != 0 && stepFromText(delta > 0 ? -1 : +1)) {
+        event->accept();
+        return;
+    }
     m_picking = true;
     startListAtText();
     QComboBox::wheelEvent(event);
@@ -127,7 +159,7 @@ void EditBox::onActivated()
 
 bool EditBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isGotFocus(event) && (watched == this || watched == lineEdit()))
+    if ((watched == this || watched == lineEdit()) && m_focus.isGotFocus(event))
         emit gotFocus();
     return QComboBox::eventFilter(watched, event);
 }
@@ -149,9 +181,19 @@ void ListBox::setText(const QString &text)
 
 bool ListBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this && isGotFocus(event))
+    if (watched == this && m_focus.isGotFocus(event))
         emit gotFocus();
     return QComboBox::eventFilter(watched, event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isEscape(event)) {
+        emit escaped();
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 }  // namespace daywheel

@@ -2,7 +2,10 @@
 // box's handling at once, nested inside the write, exactly as the user's action does.
 #pragma once
 
+#include "controls/got_focus.h"
+
 #include <QComboBox>
+#include <functional>
 
 namespace daywheel {
 
@@ -22,6 +25,13 @@ public:
     QString text() const;
     void setText(const QString &text);  // raises Change before it returns
 
+    // The text a step of the arrow keys or the wheel leads to from a text that is
+    // no entry of the list; the entry with that text is picked, or nothing is.
+    void setStepText(std::function<QString(const QString &text, int step)> stepText)
+    {
+        m_stepText = std::move(stepText);
+    }
+
     void showPopup() override;
     void hidePopup() override;
 
@@ -29,6 +39,7 @@ signals:
     void changed();
     void clicked();
     void gotFocus();
+    void escaped();  // Escape pressed in the box while its list is closed
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -37,6 +48,7 @@ protected:
 
 private:
     void raiseChange(const QString &text, bool byCode);
+    bool stepFromText(int step);
     void onActivated();
     void startListAtText();
 
@@ -44,6 +56,8 @@ private:
     int m_changes = 0;       // how deeply Change handling is nested now
     bool m_written = false;  // code wrote the text during the handling now running
     bool m_picking = false; // an activation now comes from the list, not from Enter or leaving the box
+    std::function<QString(const QString &, int)> m_stepText;
+    GotFocusWatch m_focus;
 };
 
 // A list-only box. setText chooses the entry with that text and raises Click;
@@ -59,9 +73,14 @@ public:
 signals:
     void clicked();
     void gotFocus();
+    void escaped();  // Escape pressed in the box while its list is closed
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    GotFocusWatch m_focus;
 };
 
 }  // namespace daywheel

@@ -14,8 +14,13 @@ struct Refusal {
     const char *reason;
 };
 
+const char kAutomaticSync[] = "org.freedesktop.timedate1.AutomaticTimeSyncEnabled";
+
+// A quoted text longer than this is cut, so that the box stays a readable size.
+constexpr qsizetype kLongestQuote = 40;
+
 constexpr std::array kBusRefusals{
-    Refusal{"org.freedesktop.timedate1.AutomaticTimeSyncEnabled",
+    Refusal{kAutomaticSync,
             "automatic time synchronisation is on. Turn it off in the system's date and time "
             "settings to set the clock by hand."},
     Refusal{"org.freedesktop.DBus.Error.AccessDenied", "you are not authorised to change it."},
@@ -61,6 +66,27 @@ QString refusalForErrno(int error)
     default:
         return clockNotChanged(QString::fromLocal8Bit(std::strerror(error)) + u'.');
     }
+}
+
+QString automaticSyncRefusal()
+{
+    return refusalForBusError(QLatin1String(kAutomaticSync), {});
+}
+
+QString automaticSyncQuestion()
+{
+    return QStringLiteral("Automatic time synchronisation is on, so the system keeps its own time "
+                          "and does not take one set by hand.\n\nTurn it off and set the clock?");
+}
+
+QString notATimeOfDay(const QString &text)
+{
+    QString quoted = text;
+    if (text.size() > kLongestQuote) {
+        const qsizetype cut = text.at(kLongestQuote - 1).isHighSurrogate() ? kLongestQuote - 1 : kLongestQuote;
+        quoted = text.left(cut) + u'\u2026';
+    }
+    return clockNotChanged(QStringLiteral("\"%1\" is not a time of day.").arg(quoted));
 }
 
 bool meansNoTimeService(const QString &busErrorName)

@@ -15,6 +15,16 @@ QString refusalForBusError(const QString &name, const QString &message);
 // The reason for a failed clock_settime, by errno.
 QString refusalForErrno(int error);
 
+// The refusal while automatic time synchronisation is on.
+QString automaticSyncRefusal();
+
+// The question asked then: turn it off and set the clock?
+QString automaticSyncQuestion();
+
+// The refusal of a joined time text that reads as no time of day; a long text
+// is quoted by its start.
+QString notATimeOfDay(const QString &text);
+
 // True when the error means no timedated is there to ask.
 bool meansNoTimeService(const QString &busErrorName);
 

@@ -1,14 +1,34 @@
 #include "system/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace daywheel {
 
+namespace {
+
+const QString kTitle = QStringLiteral("Daywheel");
+
+}  // namespace
+
 void HostMessageBox::show(QWidget *owner, const QString &prompt)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Daywheel"), prompt, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::NoIcon, kTitle, prompt, QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+bool HostMessageBox::ask(QWidget *owner, const QString &prompt, const QString &accept, const QString &reject)
+{
+    QMessageBox box(QMessageBox::Question, kTitle, prompt, QMessageBox::NoButton, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton *yes = box.addButton(accept, QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(reject, QMessageBox::RejectRole);
+    // Enter alone must not change the system's settings: the second button is the default.
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 }  // namespace daywheel

@@ -73,4 +73,10 @@ QString numberText(double value)
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
+QString steppedNumberText(const QString &text, int step)
+{
+    const std::optional<double> value = readNumber(text);
+    return value ? numberText(*value + step) : QString();
+}
+
 }  // namespace daywheel

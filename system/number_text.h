@@ -18,4 +18,8 @@ inline bool isNumber(const QString &text) { return readNumber(text).has_value();
 // text that reads back to the same double.
 QString numberText(double value);
 
+// The text of the number `step` away from the one `text` reads as; empty when
+// `text` is no number. The boxes' lists step by it from a text that is no entry.
+QString steppedNumberText(const QString &text, int step);
+
 }  // namespace daywheel

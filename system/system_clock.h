@@ -3,12 +3,39 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace daywheel {
 
+// What the user asked the clock to become: a date, with either a time of day
+// of its own or the time of day the clock shows at the moment it is set, so
+// that a question answered a minute later does not put the clock back a minute.
+struct ClockRequest {
+    QDate date;
+    std::optional<QTime> time;  // none: only the date changes
+
+    static ClockRequest dateOnly(QDate date) { return {date, std::nullopt}; }
+    static ClockRequest dateAndTime(QDate date, QTime time) { return {date, time}; }
+
+    // The local date and time to set when the clock reads `now`. A kept time of
+    // day that the new date skips (the day the clocks go forward) moves on by the
+    // gap, 02:30 becoming 03:30, since the user asked only for the date; a time
+    // of day of the request's own inside the gap gives an invalid date and time.
+    QDateTime target(const QDateTime &now) const;
+};
+
 struct SetClockResult {
-    bool ok = true;
-    QString reason;  // for the user, in plain words, when !ok
+    enum class Outcome {
+        Set,
+        Refused,          // `reason` says why, in plain words
+        AutomaticSyncOn,  // the system keeps its own time; turnOffAutomaticSyncAndSet may follow
+        Abandoned,        // the program is closing; nothing to tell
+    };
+    Outcome outcome = Outcome::Set;
+    QString reason;
+
+    bool ok() const { return outcome == Outcome::Set; }
+    static SetClockResult refused(QString reason) { return {Outcome::Refused, std::move(reason)}; }
 };
 
 class SystemClock {
@@ -16,8 +43,10 @@ public:
     virtual ~SystemClock() = default;
     // Local date and time, read anew at each call.
     virtual QDateTime now() const = 0;
-    // Makes `local` the system's date and time.
-    virtual SetClockResult setDateTime(const QDateTime &local) = 0;
+    // Makes the request the system's date and time.
+    virtual SetClockResult setClock(const ClockRequest &request) = 0;
+    // Turns automatic time synchronisation off, then sets the clock as asked.
+    virtual SetClockResult turnOffAutomaticSyncAndSet(const ClockRequest &request) = 0;
 };
 
 }  // namespace daywheel

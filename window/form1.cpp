@@ -139,6 +139,9 @@ void Form1::wireEvents()
     for (EditBox *field : {control<Id::Combo3>(), control<Id::Combo4>(), control<Id::Combo5>()})
         connect(field, &EditBox::gotFocus, clock, &ClockPanel::TimeField_GotFocus);
     connect(control<Id::Combo6>(), &ListBox::gotFocus, clock, &ClockPanel::TimeField_GotFocus);
+    for (EditBox *field : {control<Id::Combo3>(), control<Id::Combo4>(), control<Id::Combo5>()})
+        connect(field, &EditBox::escaped, clock, &ClockPanel::TimeField_Escape);
+    connect(control<Id::Combo6>(), &ListBox::escaped, clock, &ClockPanel::TimeField_Escape);
     connect(control<Id::Command6>(), &QPushButton::clicked, clock, &ClockPanel::Command6_Click);
 }
 

@@ -161,20 +161,22 @@ class DaywheelTest(unittest.TestCase):
         self.assertEqual(boxes[0].title(), "Daywheel")
         return boxes[0]
 
-    def close_modal_box(self, app, box, probes):
-        """Clicks a day cell of the window behind the box, then closes the box with OK.
+    def close_modal_box(self, app, box, probes, key="Return"):
+        """Clicks a control of the window behind the box, then closes the box with key (OK).
 
         probes: indices of day cells that a click would turn red; the first the box leaves
-        uncovered is clicked. While a modal box is open the click goes nowhere; the caller's
-        later look at the page shows whether it did.
+        uncovered is clicked, else the first uncovered arrow, whose click would change the
+        page. While a modal box is open the click goes nowhere; the caller's later look at
+        the page shows whether it did.
         """
         bx, by, bw, bh = box.geometry()
         wx, wy = app.window.geometry()[:2]
-        clear = [i for i in probes if not overlaps(shifted(dw.cell_rect(i), wx, wy), (bx, by, bw, bh))]
-        self.assertTrue(clear, "the box %s leaves one of cells %s in sight" % ((bx, by, bw, bh), probes))
-        app.click(dw.cell_rect(clear[0]))
+        targets = [dw.cell_rect(i) for i in probes] + [dw.COMMAND4, dw.COMMAND2, dw.COMMAND3, dw.COMMAND1]
+        clear = [r for r in targets if not overlaps(shifted(r, wx, wy), (bx, by, bw, bh))]
+        self.assertTrue(clear, "the box %s leaves a cell or an arrow in sight" % ((bx, by, bw, bh),))
+        app.click(clear[0])
         box.focus()
-        DESKTOP.key("Return")
+        DESKTOP.key(key)
         dw.wait_until(lambda: len(app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")
 
     def tab_into_hour_field(self, app):
@@ -470,17 +472,20 @@ class ClockTest(DaywheelTest):
 
 
 class RefusalTest(DaywheelTest):
-    """The test timedated refuses every SetTime: one box says so, and nothing moves."""
+    """The test timedated refuses every SetTime: one box says so, and nothing moves.
+
+    With automatic time on the box asks whether to turn it off; Escape cancels.
+    """
 
     REFUSALS = [
-        # name, how the test timedated refuses
-        ("automatic sync", {"ntp": True}),
-        ("access denied", {"refuse": "org.freedesktop.DBus.Error.AccessDenied"}),
+        # name, how the test timedated refuses, the key that closes the box
+        ("automatic sync", {"ntp": True}, "Escape"),
+        ("access denied", {"refuse": "org.freedesktop.DBus.Error.AccessDenied"}, "Return"),
     ]
 
     def test_refused_date_leaves_clock_and_page(self):
         boxes = {}
-        for name, refusal in self.REFUSALS:
+        for name, refusal, key in self.REFUSALS:
             with self.subTest(refusal=name), self.running("2024-03-05T10:15:00", **refusal) as app:
                 self.wait_page(app, 2024, 3, today=5)
                 self.type_year(app, "2005")
@@ -496,7 +501,7 @@ class RefusalTest(DaywheelTest):
                 log = self.system.read_log()
                 self.assertEqual(len(log), 1, "timedated was asked once: %s" % log)
                 self.assertEqual(local(log[0]["usec_utc"] * 1000).date(), datetime.date(2005, 3, 17))
-                self.close_modal_box(app, box, [first, first + 27])
+                self.close_modal_box(app, box, [first, first + 27], key)
 
                 self.wait_page(app, 2005, 3, marked=17)
                 self.assertEqual(len(app.top_levels()), 1, "no second box")
@@ -507,7 +512,7 @@ class RefusalTest(DaywheelTest):
 
     def test_refused_time_leaves_clock_and_runs_on(self):
         boxes = {}
-        for name, refusal in self.REFUSALS:
+        for name, refusal, key in self.REFUSALS:
             with self.subTest(refusal=name), self.running("2024-03-05T10:10:25", **refusal) as app:
                 self.wait_shown_time(app, "the running hands")
                 self.tab_into_hour_field(app)
@@ -522,7 +527,7 @@ class RefusalTest(DaywheelTest):
                 self.assertEqual(local(log[0]["usec_utc"] * 1000).replace(microsecond=0),
                                  datetime.datetime(2024, 3, 5, 7, 30, 0, tzinfo=ZONE), "the fields' time, today")
                 first, _ = dw.month_page(2024, 3)
-                self.close_modal_box(app, box, [first, first + 27])
+                self.close_modal_box(app, box, [first, first + 27], key)
 
                 self.assertEqual(timeshift.read_offset(self.system.shift_file), offset,
                                  "no other way round the refusal")

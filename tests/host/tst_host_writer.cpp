@@ -2,6 +2,7 @@
 // the test shim standing in for the machine's clock. Each CTest registration
 // starts the fake timedated in one behaviour and runs the functions made for it.
 #include "doubles/recording_message_box.h"
+#include "system/clock_refusals.h"
 #include "system/host_clock.h"
 #include "controls/day_cell.h"
 #include "controls/event_boxes.h"
@@ -63,6 +64,12 @@ constexpr qint64 kBerlinMorningUsecUtc = 1110618930250000;
 
 // Short enough for a test, long enough for a loaded machine's bus to answer.
 constexpr std::chrono::milliseconds kShortTimeout = 700ms;
+
+// A date and time of the request's own, as "Set the time" asks for.
+ClockRequest request(const QDateTime &local)
+{
+    return ClockRequest::dateAndTime(local.date(), local.time());
+}
 
 // The window on the host clock, as the program builds it, with prompts recorded.
 struct HostForm {
@@ -167,8 +174,8 @@ void TestHostWriter::sendsAbsoluteInteractiveUtcMicroseconds()
 {
     HostClock clock;
     const qsizetype callsBefore = setTimeCalls().size();
-    const SetClockResult result = clock.setDateTime(kBerlinMorning);
-    QVERIFY2(result.ok, qPrintable(result.reason));
+    const SetClockResult result = clock.setClock(request(kBerlinMorning));
+    QVERIFY2(result.ok(), qPrintable(result.reason));
 
     const QList<QJsonObject> calls = setTimeCalls();
     QCOMPARE(calls.size(), callsBefore + 1);
@@ -204,8 +211,8 @@ void TestHostWriter::withoutABusTheSystemCallSetsTheClock()
     HostClock clock(QDBusConnection(QStringLiteral("no such bus")));
     const qsizetype callsBefore = setTimeCalls().size();
     const QDateTime newYear(QDate(2024, 12, 31), QTime(23, 59, 50));
-    const SetClockResult result = clock.setDateTime(newYear);
-    QVERIFY2(result.ok, qPrintable(result.reason));
+    const SetClockResult result = clock.setClock(request(newYear));
+    QVERIFY2(result.ok(), qPrintable(result.reason));
     QCOMPARE(setTimeCalls().size(), callsBefore);
     QVERIFY(qAbs(clock.now().msecsTo(newYear)) < 5000);
 }
@@ -216,9 +223,9 @@ void TestHostWriter::aRefusedSystemCallIsReported()
     const QDateTime before = QDateTime::currentDateTime();
     qputenv("DAYWHEEL_TIMESHIFT_REFUSE_SET", "1");
     HostClock clock(QDBusConnection(QStringLiteral("no such bus")));
-    const SetClockResult result = clock.setDateTime(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+    const SetClockResult result = clock.setClock(request(QDateTime(QDate(2030, 1, 1), QTime(0, 0))));
     qunsetenv("DAYWHEEL_TIMESHIFT_REFUSE_SET");
-    QVERIFY(!result.ok);
+    QVERIFY(!result.ok());
     QCOMPARE(result.reason, QStringLiteral("The system clock was not changed: you are not permitted to change it."));
     QVERIFY(qAbs(QDateTime::currentDateTime().msecsTo(before)) < 5000);
 }
@@ -228,15 +235,15 @@ void TestHostWriter::aFailureIsOneMessageAndThePageStays_data()
     QTest::addColumn<bool>("settingTheDate");
     QTest::addColumn<bool>("timedatedAsked");
     QTest::addColumn<QString>("reason");
-    // The registration picks the rows that match its timedated.
+    // The registration picks the rows that match its timedated. With automatic
+    // time on the window asks whether to turn it off; the user cancels, and is
+    // told nothing more.
     const struct {
         const char *name;
         bool asked;
         const char *reason;
     } failures[] = {
-        {"automatic sync", true,
-         "The system clock was not changed: automatic time synchronisation is on. Turn it off in the "
-         "system's date and time settings to set the clock by hand."},
+        {"automatic sync", true, ""},
         {"access denied", true, "The system clock was not changed: you are not authorised to change it."},
         {"no reply", true, "The system clock was not changed: the system's time service did not answer in time."},
         // No timedated on the bus, and clock_settime refused with EPERM.
@@ -281,7 +288,8 @@ void TestHostWriter::aFailureIsOneMessageAndThePageStays()
     const qint64 waitedMs = waited.elapsed();
 
     qInfo("waited %lld ms (timeout %lld ms)", waitedMs, qlonglong(kShortTimeout.count()));
-    QCOMPARE(f.messages.prompts, QStringList{reason});
+    QCOMPARE(f.messages.prompts, reason.isEmpty() ? QStringList{} : QStringList{reason});
+    QCOMPARE(f.messages.questions, reason.isEmpty() ? QStringList{automaticSyncQuestion()} : QStringList{});
     QCOMPARE(setTimeCalls().size(), callsBefore + (timedatedAsked ? 1 : 0));
     QVERIFY2(waitedMs < kShortTimeout.count() + 5000, "the window waited well past its timeout");
     QVERIFY(qAbs(f.clock.now().msecsTo(clockBefore)) < waitedMs + 1000);
@@ -298,8 +306,8 @@ void TestHostWriter::anUnansweredCallEndsAtTheTimeoutWhileTimersRun()
     QTimer tick;
     connect(&tick, &QTimer::timeout, [&] { ++ticks; });
     tick.start(50);
-    const SetClockResult result = clock.setDateTime(kBerlinMorning);
-    QVERIFY(!result.ok);
+    const SetClockResult result = clock.setClock(request(kBerlinMorning));
+    QVERIFY(!result.ok());
     QCOMPARE(result.reason,
              QStringLiteral("The system clock was not changed: the system's time service did not answer in time."));
     QCOMPARE(setTimeCalls().size(), 1);
