@@ -149,8 +149,8 @@ class DaywheelTest(unittest.TestCase):
         """Types text over the whole of the year box's text."""
         app.click(dw.COMBO2)
         time.sleep(CLICK_SETTLE)
-        DESKTOP.key("ctrl+a")
-        DESKTOP.type(text)
+        app.desktop.key("ctrl+a")
+        app.desktop.type(text)
 
     def wait_for_box(self, app):
         """Waits for the one message box: a second top-level window of the program."""
@@ -174,7 +174,7 @@ class DaywheelTest(unittest.TestCase):
         self.assertTrue(clear, "the box %s leaves one of cells %s in sight" % ((bx, by, bw, bh), probes))
         app.click(dw.cell_rect(clear[0]))
         box.focus()
-        DESKTOP.key("Return")
+        app.desktop.key("Return")
         dw.wait_until(lambda: len(app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")
 
     def tab_into_hour_field(self, app):
@@ -186,14 +186,14 @@ class DaywheelTest(unittest.TestCase):
         return app.wait_for(lambda image: [] if focus_shown(image, dw.COMBO3) else ["no focus"],
                             "the focus in the hour field")
 
-    def type_time(self, hour, minute, second):
-        """Types over the hour, minute and second fields, starting in the hour field."""
+    def type_time(self, app, hour, minute, second):
+        """Types over the hour, minute and second fields, starting in the hour field with its text selected."""
         # Tab selects a field's whole text, so typing replaces it.
-        DESKTOP.type(hour)
-        DESKTOP.key("Tab")
-        DESKTOP.type(minute)
-        DESKTOP.key("Tab")
-        DESKTOP.type(second)
+        app.desktop.type(hour)
+        app.desktop.key("Tab")
+        app.desktop.type(minute)
+        app.desktop.key("Tab")
+        app.desktop.type(second)
 
     def wait_shown_time(self, app, what):
         """Waits until the hands show the fake time (of the last tick); returns screenshot and time."""
@@ -452,7 +452,7 @@ class ClockTest(DaywheelTest):
             time.sleep(APART)
             self.assertEqual(app.grab().crop(dw.IMAGE1), stopped.crop(dw.IMAGE1), "the hands stand still")
 
-            self.type_time("7", "30", "0")
+            self.type_time(app, "7", "30", "0")
             app.click(dw.COMMAND6)
             log = dw.wait_until(self.system.read_log, dw.STEP_TIMEOUT, "a SetTime call")
             self.assertEqual(len(log), 1, log)
@@ -511,7 +511,7 @@ class RefusalTest(DaywheelTest):
             with self.subTest(refusal=name), self.running("2024-03-05T10:10:25", **refusal) as app:
                 self.wait_shown_time(app, "the running hands")
                 self.tab_into_hour_field(app)
-                self.type_time("7", "30", "0")
+                self.type_time(app, "7", "30", "0")
                 offset = timeshift.read_offset(self.system.shift_file)
 
                 app.click(dw.COMMAND6)
