@@ -11,10 +11,12 @@ import os
 import re
 import selectors
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 from test_system import stop_process  # noqa: E402
@@ -372,6 +374,17 @@ class Image:
                     found.append((at // 3, y - key))
                 at = row.find(needle, at + 1)
         return found
+
+    def to_png(self):
+        """The pixels as a PNG file's bytes: 8-bit RGB, no metadata, so the same pixels give the same file."""
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        raw = b"".join(b"\0" + self.row(y) for y in range(self.height))
+        return (b"\x89PNG\r\n\x1a\n"
+                + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
     def __eq__(self, other):
         return isinstance(other, Image) and (self.width, self.height, self.data) == (

@@ -5,6 +5,8 @@ screenshots and what the X server knows about its windows.
 
     /usr/bin/python3 tests/e2e/test_daywheel.py --daywheel build/daywheel \
         --shim build/tests/support/libdaywheel_timeshift.so [unittest arguments, e.g. WindowTest]
+
+With --screenshot FILE.png it runs no test and writes the window at a fixed fake time as PNG.
 """
 import argparse
 import contextlib
@@ -542,13 +544,35 @@ class RefusalTest(DaywheelTest):
                                 "each refusal has its own words")
 
 
+def write_screenshot(path):
+    """The window as it shows on X11 at 10:15:00 on 5 March 2024 in Berlin, written to path as PNG."""
+    shown = datetime.datetime(2024, 3, 5, 10, 15, 0, tzinfo=ZONE)
+    with Xvfb() as desktop, TestSystem(SHIM, now="2024-03-05T10:15:00", tz=TZ) as system, \
+            dw.Daywheel(desktop, system, DAYWHEEL) as app:
+        # Back to a moment before, now that the window is up: its start takes no second off the time shown.
+        system.set_now("2024-03-05T10:14:59")
+
+        def settled_at_quarter_past():
+            image = app.grab()
+            return image if hands_shown(image, shown) and app.grab() == image else None
+
+        image = dw.wait_until(settled_at_quarter_past, 3, "the hands at 10:15:00")
+    with open(path, "wb") as f:
+        f.write(image.to_png())
+
+
 def main():
     global DAYWHEEL, SHIM
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--daywheel", required=True, help="the built daywheel binary")
     parser.add_argument("--shim", required=True, help="libdaywheel_timeshift.so")
+    parser.add_argument("--screenshot", metavar="PNG",
+                        help="run no test: write the window at 10:15 on 5 March 2024 in Berlin to PNG")
     args, rest = parser.parse_known_args()
     DAYWHEEL, SHIM = os.path.abspath(args.daywheel), os.path.abspath(args.shim)
+    if args.screenshot:
+        write_screenshot(args.screenshot)
+        return
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
