@@ -1,8 +1,10 @@
 """The Daywheel window from outside: where its parts are, what their pixels
-mean, and the program started on a fake clock in a private X server.
+mean, and the program started on a fake clock in a private X server or under a
+Wayland compositor.
 
-Places are logical pixels (twips / 15) from the window's top left, which with
-no window manager is the top left of its client area.
+Places are logical pixels (twips / 15) from the top left of the window's client
+area: on X11 with no window manager the window's own top left, under Wayland
+found in the compositor's output from the pixels.
 """
 import calendar
 import os
@@ -46,6 +48,9 @@ COMMAND4 = rect(1800, 4680, 255, 255)  # month ">"
 COMBO2 = rect(2220, 4650, 855, 315)   # year box
 COMMAND5 = rect(960, 5100, 1575, 315)  # "Set as current date"
 COMBO3 = rect(4080, 4680, 915, 315)   # hour field
+COMBO4 = rect(5250, 4680, 855, 315)   # minute field
+COMBO5 = rect(6270, 4680, 855, 315)   # second field
+LABEL15 = rect(4980, 690, 2055, 315)  # the time as text
 COMMAND6 = rect(5280, 5160, 1815, 375)  # "Set the time"
 IMAGE1 = rect(4410, 1080, 3120, 3105)  # the clock face
 SEPARATOR_X = 3870 // TWIPS
@@ -115,6 +120,50 @@ def ink_box(image, area, colour, tolerance=8):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+def find_client(image):
+    """The client area (x, y, width, height) in a screenshot of a whole screen, or None.
+
+    Found from its pixels alone: the white separator, grey on either side, runs down to the
+    bottom edge; the grey row above it and the grey left column reach the client's edges.
+    """
+    pattern = bytes(GREY + WHITE + GREY)
+    # Rows closer together than the separator is long: one of them crosses it.
+    for y in range(0, image.height, CLIENT[1] // 4):
+        row = image.row(y)
+        at = row.find(pattern)
+        while at >= 0:
+            if at % 3 == 0:
+                found = _client_at_separator(image, at // 3 + 1, y)
+                if found:
+                    return found
+            at = row.find(pattern, at + 1)
+    return None
+
+
+def _client_at_separator(image, x, y):
+    def run(step, start, inside):
+        """How far from start the pixels keep passing inside, going by step = (dx, dy)."""
+        n = 0
+        while True:
+            px, py = start[0] + (n + 1) * step[0], start[1] + (n + 1) * step[1]
+            if not (0 <= px < image.width and 0 <= py < image.height and inside(image.pixel(px, py))):
+                return n
+            n += 1
+
+    white, grey = (lambda p: p == WHITE), (lambda p: p == GREY)
+    top, bottom = y - run((0, -1), (x, y), white), y + run((0, 1), (x, y), white)
+    # A shorter white line is another part of the window: a day cell's edge, a box's face.
+    if bottom - top < CLIENT[1] // 2 or top == 0 or not grey(image.pixel(x, top - 1)):
+        return None
+    left = x - run((-1, 0), (x, top - 1), grey)
+    right = x + run((1, 0), (x, top - 1), grey)
+    client_top = top - 1 - run((0, -1), (left, top - 1), grey)
+    client_bottom = top - 1 + run((0, 1), (left, top - 1), grey)
+    if client_bottom != bottom:
+        return None
+    return left, client_top, right - left + 1, client_bottom - client_top + 1
+
+
 def page_drawn(image):
     """The separator and at least the 28 days of a month are on the screen."""
     return (image.pixel(SEPARATOR_X, CLIENT[1] // 2) == WHITE
@@ -124,20 +173,29 @@ def page_drawn(image):
 class Daywheel:
     """The built program, run inside a TestSystem on a display of desktop."""
 
+    PLATFORM = "xcb"
+    # Each would make the program draw at another size or in another style than the tests expect.
+    UNSET = ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+             "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE")
+
     def __init__(self, desktop, system, binary):
         self.desktop, self.system, self.binary = desktop, system, binary
         self.proc = None
         self.window = None
+        self.stderr = None
+        self.printed = None  # all the program wrote to stdout and stderr, once it has stopped
+
+    def environment(self):
+        env = self.desktop.env(self.system.env)
+        env.update({"QT_QPA_PLATFORM": self.PLATFORM, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+                    "XDG_RUNTIME_DIR": self.system.dir})
+        for name in self.UNSET:
+            env.pop(name, None)
+        return env
 
     def __enter__(self):
-        env = self.desktop.env(self.system.env)
-        env.update({"QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
-                    "XDG_RUNTIME_DIR": self.system.dir})
-        for scaling in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                        "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE"):
-            env.pop(scaling, None)
         self.stderr = open(os.path.join(self.system.dir, "daywheel.stderr"), "w+")
-        self.proc = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL,
+        self.proc = subprocess.Popen([self.binary], env=self.environment(), stdin=subprocess.DEVNULL,
                                      stdout=self.stderr, stderr=self.stderr)
         try:
             self.window = wait_until(self._main_window, START_TIMEOUT, "the Daywheel window")
@@ -154,6 +212,8 @@ class Daywheel:
     def __exit__(self, *exc):
         stop_process(self.proc)
         if self.stderr:
+            self.stderr.seek(0)
+            self.printed = self.stderr.read()
             self.stderr.close()
             self.stderr = None
 
@@ -208,3 +268,57 @@ class Daywheel:
             return wait_until(check, timeout, what)
         except AssertionError as e:
             raise AssertionError("%s; last seen: %s" % (e, "; ".join(last[:6]))) from None
+
+
+class ClientArea:
+    """A client's area inside a compositor's output, found from the pixels: what Window is on X11."""
+
+    def __init__(self, compositor, rect):
+        self.compositor, self.rect = compositor, rect
+
+    def __repr__(self):
+        return "ClientArea(%d, %d, %d, %d)" % self.rect
+
+    def geometry(self):
+        return self.rect
+
+    def grab(self):
+        return self.compositor.grab(self.rect)
+
+    def click(self, x, y):
+        self.compositor.click(self.rect[0] + x, self.rect[1] + y)
+
+    def focus(self):
+        """Nothing to do: the shell gives a new window the keyboard focus."""
+
+
+class WaylandDaywheel(Daywheel):
+    """The built program as a Wayland client of a Weston; its window found in the output's pixels.
+
+    Qt draws the title bar and border itself around the client area, where the shell put it.
+    """
+
+    PLATFORM = "wayland"
+    UNSET = Daywheel.UNSET + ("QT_WAYLAND_DECORATION", "QT_WAYLAND_DISABLE_WINDOWDECORATION",
+                              "QT_WAYLAND_SHELL_INTEGRATION", "QT_WAYLAND_FORCE_DPI")
+
+    def environment(self):
+        env = super().environment()
+        # The compositor's socket lies in its runtime directory.
+        env["XDG_RUNTIME_DIR"] = self.desktop.runtime_dir
+        return env
+
+    def __exit__(self, *exc):
+        super().__exit__(*exc)
+        # Until the compositor has taken the window away, its last frame could pass for the next
+        # client's window.
+        if self.desktop.running():
+            wait_until(lambda: find_client(self.desktop.grab()) is None, STEP_TIMEOUT,
+                       "the window to leave the output")
+
+    def _main_window(self):
+        if self.proc.poll() is not None:
+            raise AssertionError("daywheel exited with %s before showing its window: %s"
+                                 % (self.proc.returncode, self.output()))
+        rect = find_client(self.desktop.grab())
+        return ClientArea(self.desktop, rect) if rect else None

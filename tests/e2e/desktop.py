@@ -1,16 +1,22 @@
-"""A private X server and the outside view of a program's windows.
+"""A private X server, a private Wayland compositor shown in one, and the outside
+view of a program's windows.
 
 Everything here talks to the X server the way a person's tools would: Xvfb is
 the screen, xdotool the mouse and keyboard, ImageMagick's import the eyes, and
-xwininfo/xprop what the window manager would know. Nothing reaches into the
-program under test.
+xwininfo/xprop what the window manager would know. A Wayland client is seen the
+same way, through the window weston shows its output in. Nothing reaches into
+the program under test.
 """
 import os
 import re
 import selectors
+import shutil
+import struct
 import subprocess
 import sys
+import tempfile
 import time
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 from test_system import stop_process  # noqa: E402
@@ -161,12 +167,153 @@ class Window:
         return Image.from_ppm(self.desktop.tool("import", "-window", str(self.id), "-depth", "8", "ppm:-"))
 
 
+class Weston:
+    """A Wayland compositor of its own: weston's desktop shell, drawing with pixman into one
+    window of an Xvfb of its own (its x11 backend).
+
+    xdotool's pointer and keys on that window reach the compositor's clients as a person's
+    would, and import reads the output's pixels. The socket lies in a runtime directory of this
+    compositor's own, so no other compositor's clients can stray onto it, nor its onto another.
+    """
+
+    SOCKET = "wayland-daywheel"
+    BACKGROUND = (0x20, 0x40, 0x60)  # no colour of the program's, so its window stands out
+    # No panel (it would show the real time), no animations (a window zooming in is half drawn),
+    # no dimming of windows that lose the focus, no on-screen keyboard popping up over them.
+    CONFIG = """[core]
+idle-time=0
+[shell]
+background-color=0xff%02x%02x%02x
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+[keyboard]
+keymap_layout=us
+[input-method]
+path=
+""" % BACKGROUND
+
+    def __init__(self, width=1024, height=768):
+        self.size = (width, height)
+        # The screen reaches past the output window, so the pointer can enter it from outside.
+        self.xvfb = Xvfb(width + 16, height)
+        # weston draws its cursor into the output wherever the pointer last was. The desktop shell
+        # places a new window wholly inside the output, away from its bottom right pixel, so the
+        # pointer rests there, out of every window's way.
+        self.rest = (width - 1, height - 1)
+        self.proc = self.dir = self.runtime_dir = self.output = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        try:
+            self.dir = tempfile.mkdtemp(prefix="daywheel-weston-")
+            self.runtime_dir = os.path.join(self.dir, "runtime")
+            os.mkdir(self.runtime_dir)
+            os.chmod(self.runtime_dir, 0o700)  # what clients expect of XDG_RUNTIME_DIR
+            config = os.path.join(self.dir, "weston.ini")
+            with open(config, "w") as f:
+                f.write(self.CONFIG)
+            self.log = os.path.join(self.dir, "weston.log")
+            self.xvfb.start()
+            env = self.xvfb.env()
+            env["XDG_RUNTIME_DIR"] = self.runtime_dir
+            env.pop("WAYLAND_SOCKET", None)
+            with open(self.log, "w") as log:
+                self.proc = subprocess.Popen(
+                    ["weston", "--backend=x11-backend.so", "--use-pixman", "--socket=" + self.SOCKET,
+                     "--width=%d" % self.size[0], "--height=%d" % self.size[1], "--config=" + config],
+                    env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+            self.output = wait_until(self._ready, START_TIMEOUT, "weston's output")
+            # With no window manager nobody else gives the output window the keyboard.
+            self.xvfb.tool("xdotool", "windowfocus", "--sync", str(self.output.id))
+            # weston's x11 backend takes the pointer's place from the X server only when the
+            # pointer enters its window, and follows it by differences after that: enter it once
+            # from outside, and stay inside from then on.
+            self.xvfb.tool("xdotool", "mousemove", str(self.size[0] + 8), str(self.size[1] // 2))
+            self.rest_pointer()
+        except BaseException:
+            self.stop()
+            raise
+
+    def stop(self):
+        stop_process(self.proc)
+        self.proc = self.output = None
+        self.xvfb.stop()
+        if self.dir:
+            shutil.rmtree(self.dir, ignore_errors=True)
+            self.dir = None
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def _ready(self):
+        """The output window, once the shell has painted the background and the socket listens."""
+        if self.proc.poll() is not None:
+            raise DesktopError("weston exited with %s: %s" % (self.proc.returncode, self.log_tail()))
+        if not os.path.exists(os.path.join(self.runtime_dir, self.SOCKET)):
+            return None
+        out = self.xvfb.tool("xdotool", "search", "--onlyvisible", "--class", "^Weston Compositor$",
+                             check=False)
+        windows = [Window(self.xvfb, int(w)) for w in out.split()]
+        if len(windows) != 1 or windows[0].geometry()[2:] != self.size:
+            return None
+        image = windows[0].grab()
+        w, h = self.size
+        # Three corners: before the pointer first moves, weston may draw its cursor at the top left.
+        if all(image.pixel(x, y) == self.BACKGROUND for x, y in ((w - 1, 0), (0, h - 1), (w - 1, h - 1))):
+            return windows[0]
+        return None
+
+    def log_tail(self):
+        try:
+            with open(self.log, errors="replace") as f:
+                return f.read()[-2000:]
+        except OSError:
+            return ""
+
+    def env(self, base=None):
+        """The environment of a client of this compositor: its socket, and no X display to fall back to."""
+        env = dict(os.environ if base is None else base)
+        for name in ("DISPLAY", "XAUTHORITY", "WAYLAND_SOCKET"):
+            env.pop(name, None)
+        env.update({"WAYLAND_DISPLAY": self.SOCKET, "XDG_RUNTIME_DIR": self.runtime_dir})
+        return env
+
+    def grab(self, rect=None):
+        """What the output shows now, or the part of it in rect = (x, y, width, height)."""
+        image = self.output.grab()
+        return image if rect is None else image.crop(rect)
+
+    def click(self, x, y):
+        """A left click at (x, y) of the output; then the pointer goes back to rest."""
+        self.xvfb.tool("xdotool", "mousemove", "--window", str(self.output.id), str(x), str(y), "click", "1")
+        self.rest_pointer()
+
+    def rest_pointer(self):
+        self.xvfb.tool("xdotool", "mousemove", "--window", str(self.output.id), *map(str, self.rest))
+
+    def key(self, *keys):
+        self.xvfb.key(*keys)
+
+    def type(self, text):
+        self.xvfb.type(text)
+
+
 class Image:
     """RGB pixels, read from a binary PPM (8 or 16 bits per sample)."""
 
-    def __init__(self, width, height, rows):
+    def __init__(self, width, height, data):
         self.width, self.height = width, height
-        self.rows = rows  # rows[y][x] == (r, g, b), 0..255
+        self.data = data  # bytes, three per pixel (r, g, b), row by row
 
     @classmethod
     def from_ppm(cls, data):
@@ -195,25 +342,53 @@ class Image:
                             for i in range(0, len(samples), 2))
         elif maxval != 255:
             samples = bytes(round(s * 255 / maxval) for s in samples)
-        stride = width * 3
-        rows = [[tuple(samples[y * stride + x * 3:y * stride + x * 3 + 3]) for x in range(width)]
-                for y in range(height)]
-        return cls(width, height, rows)
+        return cls(width, height, bytes(samples))
 
     def pixel(self, x, y):
-        return self.rows[y][x]
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def row(self, y):
+        return self.data[y * self.width * 3:(y + 1) * self.width * 3]
 
     def region(self, rect):
         """The pixels of rect = (x, y, width, height), row by row."""
-        x, y, w, h = rect
-        return [p for row in self.rows[y:y + h] for p in row[x:x + w]]
+        cropped = self.crop(rect).data
+        return [tuple(cropped[i:i + 3]) for i in range(0, len(cropped), 3)]
 
     def crop(self, rect):
         x, y, w, h = rect
-        return Image(w, h, [row[x:x + w] for row in self.rows[y:y + h]])
+        return Image(w, h, b"".join(self.row(r)[x * 3:(x + w) * 3] for r in range(y, y + h)))
+
+    def find(self, part):
+        """Every (x, y) at which this image shows all of part, pixel for pixel."""
+        # Look for part's most varied row first: a plain one would match almost anywhere.
+        key = max(range(part.height), key=lambda y: len(set(part.region((0, y, part.width, 1)))))
+        needle = part.row(key)
+        found = []
+        for y in range(key, self.height - part.height + key + 1):
+            row = self.row(y)
+            at = row.find(needle)
+            while at >= 0:
+                if at % 3 == 0 and self.crop((at // 3, y - key, part.width, part.height)) == part:
+                    found.append((at // 3, y - key))
+                at = row.find(needle, at + 1)
+        return found
+
+    def to_png(self):
+        """The pixels as a PNG file's bytes: 8-bit RGB, no metadata, so the same pixels give the same file."""
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        raw = b"".join(b"\0" + self.row(y) for y in range(self.height))
+        return (b"\x89PNG\r\n\x1a\n"
+                + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
     def __eq__(self, other):
-        return isinstance(other, Image) and self.rows == other.rows
+        return isinstance(other, Image) and (self.width, self.height, self.data) == (
+            other.width, other.height, other.data)
 
     def __repr__(self):
         return "Image(%dx%d)" % (self.width, self.height)

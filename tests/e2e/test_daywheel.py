@@ -5,6 +5,8 @@ screenshots and what the X server knows about its windows.
 
     /usr/bin/python3 tests/e2e/test_daywheel.py --daywheel build/daywheel \
         --shim build/tests/support/libdaywheel_timeshift.so [unittest arguments, e.g. WindowTest]
+
+With --screenshot FILE.png it runs no test and writes the window at a fixed fake time as PNG.
 """
 import argparse
 import contextlib
@@ -149,8 +151,8 @@ class DaywheelTest(unittest.TestCase):
         """Types text over the whole of the year box's text."""
         app.click(dw.COMBO2)
         time.sleep(CLICK_SETTLE)
-        DESKTOP.key("ctrl+a")
-        DESKTOP.type(text)
+        app.desktop.key("ctrl+a")
+        app.desktop.type(text)
 
     def wait_for_box(self, app):
         """Waits for the one message box: a second top-level window of the program."""
@@ -176,7 +178,7 @@ class DaywheelTest(unittest.TestCase):
         self.assertTrue(clear, "the box %s leaves a cell or an arrow in sight" % ((bx, by, bw, bh),))
         app.click(clear[0])
         box.focus()
-        DESKTOP.key(key)
+        app.desktop.key(key)
         dw.wait_until(lambda: len(app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")
 
     def tab_into_hour_field(self, app):
@@ -188,14 +190,14 @@ class DaywheelTest(unittest.TestCase):
         return app.wait_for(lambda image: [] if focus_shown(image, dw.COMBO3) else ["no focus"],
                             "the focus in the hour field")
 
-    def type_time(self, hour, minute, second):
-        """Types over the hour, minute and second fields, starting in the hour field."""
+    def type_time(self, app, hour, minute, second):
+        """Types over the hour, minute and second fields, starting in the hour field with its text selected."""
         # Tab selects a field's whole text, so typing replaces it.
-        DESKTOP.type(hour)
-        DESKTOP.key("Tab")
-        DESKTOP.type(minute)
-        DESKTOP.key("Tab")
-        DESKTOP.type(second)
+        app.desktop.type(hour)
+        app.desktop.key("Tab")
+        app.desktop.type(minute)
+        app.desktop.key("Tab")
+        app.desktop.type(second)
 
     def wait_shown_time(self, app, what):
         """Waits until the hands show the fake time (of the last tick); returns screenshot and time."""
@@ -454,7 +456,7 @@ class ClockTest(DaywheelTest):
             time.sleep(APART)
             self.assertEqual(app.grab().crop(dw.IMAGE1), stopped.crop(dw.IMAGE1), "the hands stand still")
 
-            self.type_time("7", "30", "0")
+            self.type_time(app, "7", "30", "0")
             app.click(dw.COMMAND6)
             log = dw.wait_until(self.system.read_log, dw.STEP_TIMEOUT, "a SetTime call")
             self.assertEqual(len(log), 1, log)
@@ -516,7 +518,7 @@ class RefusalTest(DaywheelTest):
             with self.subTest(refusal=name), self.running("2024-03-05T10:10:25", **refusal) as app:
                 self.wait_shown_time(app, "the running hands")
                 self.tab_into_hour_field(app)
-                self.type_time("7", "30", "0")
+                self.type_time(app, "7", "30", "0")
                 offset = timeshift.read_offset(self.system.shift_file)
 
                 app.click(dw.COMMAND6)
@@ -547,13 +549,35 @@ class RefusalTest(DaywheelTest):
                                 "each refusal has its own words")
 
 
+def write_screenshot(path):
+    """The window as it shows on X11 at 10:15:00 on 5 March 2024 in Berlin, written to path as PNG."""
+    shown = datetime.datetime(2024, 3, 5, 10, 15, 0, tzinfo=ZONE)
+    with Xvfb() as desktop, TestSystem(SHIM, now="2024-03-05T10:15:00", tz=TZ) as system, \
+            dw.Daywheel(desktop, system, DAYWHEEL) as app:
+        # Back to a moment before, now that the window is up: its start takes no second off the time shown.
+        system.set_now("2024-03-05T10:14:59")
+
+        def settled_at_quarter_past():
+            image = app.grab()
+            return image if hands_shown(image, shown) and app.grab() == image else None
+
+        image = dw.wait_until(settled_at_quarter_past, 3, "the hands at 10:15:00")
+    with open(path, "wb") as f:
+        f.write(image.to_png())
+
+
 def main():
     global DAYWHEEL, SHIM
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--daywheel", required=True, help="the built daywheel binary")
     parser.add_argument("--shim", required=True, help="libdaywheel_timeshift.so")
+    parser.add_argument("--screenshot", metavar="PNG",
+                        help="run no test: write the window at 10:15 on 5 March 2024 in Berlin to PNG")
     args, rest = parser.parse_known_args()
     DAYWHEEL, SHIM = os.path.abspath(args.daywheel), os.path.abspath(args.shim)
+    if args.screenshot:
+        write_screenshot(args.screenshot)
+        return
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
