@@ -17,6 +17,7 @@ class QWidget;
 namespace daywheel {
 
 class EditBox;
+class GridKeys;
 class ListBox;
 class MessageBox;
 class SystemClock;
@@ -32,6 +33,7 @@ struct CalendarControls {
     QPushButton *Command1 = nullptr, *Command2 = nullptr;  // year "<", ">"
     QPushButton *Command3 = nullptr, *Command4 = nullptr;  // month "<", ">"
     QPushButton *Command5 = nullptr;  // "Set as current date"
+    GridKeys *Text1 = nullptr;        // the keyboard's way into the grid
     QLineEdit *Text2 = nullptr;       // hidden; holds the date text while it is built
 };
 
@@ -54,6 +56,10 @@ public:
     void Command4_Click();
     void Label8_Click(int index);
     void Command5_Click();
+    void Text1_GotFocus();
+    void Text1_LostFocus();
+    void Text1_Arrow(int cells);
+    void Text1_Space();
 
 private:
     void PrepareMonth();
@@ -63,6 +69,9 @@ private:
     DayCell *cellAt(int index) const;
     QString spokenPageName() const;
     void describeCells();
+    bool holdsDay(int index) const;
+    int firstRingedCell() const;
+    void ringCell(int index);
 
     SystemClock &m_clock;
     MessageBox &m_messages;
@@ -72,6 +81,7 @@ private:
     int TodayDay = 0;
     QString LastYearText;
     int SelectedCell = 0;  // the cell last marked; a redraw may have cleared its mark since
+    int RingedCell = -1;   // the keyboard's cell while Text1 has the focus, else -1
 };
 
 }  // namespace daywheel

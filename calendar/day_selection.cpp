@@ -17,6 +17,8 @@ namespace daywheel {
 void CalendarPage::Label8_Click(int index)
 {
     DayCell *cell = cellAt(index);
+    if (RingedCell >= 0 && holdsDay(index))
+        ringCell(index);  // the keyboard goes on from the day clicked
     if (cell->text() == kBlankCaption || isToday(cell))
         return;
     DayCell *marked = cellAt(SelectedCell);

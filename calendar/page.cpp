@@ -65,6 +65,9 @@ void CalendarPage::RedrawMonth()
     const bool todaysMonth = today.month() - 1 == Combo1->currentIndex()
                              && QString::number(today.year()) == Combo2->text();
     fillDays(todaysMonth ? today.day() : 0);
+    Label10->setText(shortDateText(today));  // "Today" says today's date, after midnight too
+    if (RingedCell >= 0 && !holdsDay(RingedCell))
+        ringCell(firstRingedCell());
 }
 
 void CalendarPage::CalendarStartUp()

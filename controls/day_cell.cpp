@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace daywheel {
 
@@ -47,6 +48,29 @@ void DayCell::announceState()
     changed.selected = true;
     QAccessibleStateChangeEvent state(this, changed);
     QAccessible::updateAccessibility(&state);
+}
+
+void DayCell::setRinged(bool ringed)
+{
+    if (m_ringed == ringed)
+        return;
+    m_ringed = ringed;
+    update();
+    if (ringed) {  // a screen reader follows the ring as it would the focus
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void DayCell::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!m_ringed)
+        return;
+    // Dotted in the cell's own text colour, so that it shows on white, blue and red alike.
+    QPainter painter(this);
+    painter.setPen(QPen(textColour(), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void DayCell::mouseReleaseEvent(QMouseEvent *event)

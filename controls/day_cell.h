@@ -29,6 +29,10 @@ public:
     // A press other than the mouse's (a key, assistive technology) reports a click as the mouse does.
     void press() { emit clicked(m_index); }
 
+    // The keyboard's focus ring on the grid; drawn over the cell, it is no part of its state.
+    void setRinged(bool ringed);
+    bool isRinged() const { return m_ringed; }
+
     void setDescriber(std::function<Speech()> describe) { m_describe = std::move(describe); }
     Speech speech() const { return m_describe ? m_describe() : Speech{}; }
 
@@ -37,11 +41,13 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void announceState();
 
     int m_index;
+    bool m_ringed = false;
     std::function<Speech()> m_describe;
 };
 

@@ -3,6 +3,7 @@
 #include "clock/clock_face.h"
 #include "controls/day_cell.h"
 #include "controls/event_boxes.h"
+#include "controls/grid_keys.h"
 #include "controls/twips.h"
 
 #include <QFrame>
@@ -76,10 +77,10 @@ QWidget *makeWidget(const layout::Control &c, QWidget *container)
         label->setAlignment(c.align);
         return label;
     }
-    case Kind::TextBox:
+    case Kind::GridKeys: return new GridKeys(container);
     case Kind::HiddenTextBox: {
         auto *edit = new QLineEdit(text, container);
-        edit->setFocusPolicy(Qt::NoFocus);  // nothing reads or writes it; Tab passes it by
+        edit->setFocusPolicy(Qt::NoFocus);  // code alone writes it; Tab passes it by
         return edit;
     }
     case Kind::Frame: {

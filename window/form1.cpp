@@ -6,6 +6,7 @@
 #include "controls/accessibility.h"
 #include "controls/day_cell.h"
 #include "controls/event_boxes.h"
+#include "controls/grid_keys.h"
 #include "controls/twips.h"
 #include "window/control_factory.h"
 
@@ -62,6 +63,7 @@ Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
     calendar.Command3 = control<Id::Command3>();
     calendar.Command4 = control<Id::Command4>();
     calendar.Command5 = control<Id::Command5>();
+    calendar.Text1 = control<Id::Text1>();
     calendar.Text2 = control<Id::Text2>();
     m_calendar = new CalendarPage(calendar, clock, messages, this);
 
@@ -130,6 +132,10 @@ void Form1::wireEvents()
     for (DayCell *cell : m_cells)
         connect(cell, &DayCell::clicked, page, &CalendarPage::Label8_Click);
     connect(control<Id::Command5>(), &QPushButton::clicked, page, &CalendarPage::Command5_Click);
+    connect(control<Id::Text1>(), &GridKeys::entered, page, &CalendarPage::Text1_GotFocus);
+    connect(control<Id::Text1>(), &GridKeys::left, page, &CalendarPage::Text1_LostFocus);
+    connect(control<Id::Text1>(), &GridKeys::moved, page, &CalendarPage::Text1_Arrow);
+    connect(control<Id::Text1>(), &GridKeys::pressed, page, &CalendarPage::Text1_Space);
 
     ClockPanel *clock = m_clockPanel;
     connect(control<Id::Timer1>(), &QTimer::timeout, clock, &ClockPanel::Timer1_Timer);

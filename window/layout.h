@@ -27,6 +27,7 @@ class QTimer;
 namespace daywheel {
 class ClockFace;
 class EditBox;
+class GridKeys;
 class ListBox;
 }  // namespace daywheel
 
@@ -68,7 +69,8 @@ constexpr std::string_view nameOf(Id id)
 }
 
 enum class Kind {
-    Label, TextBox, HiddenTextBox, Frame, ListBox, EditBox, Button, FacedButton, Picture,
+    Label, HiddenTextBox, Frame, ListBox, EditBox, Button, FacedButton, Picture,
+    GridKeys,  // Text1: a text box under the grid's frames, the keyboard's way into the grid
     DayCells,  // the control array Label8, placed by dayCellTwips
     Line,      // painted by its container: Line4 by Form1, the hands by Image1
     Timer,
@@ -148,7 +150,7 @@ inline constexpr Control kControls[] = {
     box(Command2, Button,        Form1,  3270, 4680, 255,  255,  ">"),
     box(Command3, Button,        Form1,  1560, 4680, 255,  255,  "<"),
     box(Command4, Button,        Form1,  1800, 4680, 255,  255,  ">"),
-    box(Text1,    TextBox,       Form1,  480,  1080, 2595, 3105),
+    box(Text1,    GridKeys,      Form1,  480,  1080, 2595, 3105),
     box(Frame2,   Frame,         Form1,  540,  1380, 2475, 2775, "",                    Default,     HighlightText),
     box(Label8,   DayCells,      Frame2, 0,    120,  255,  255),  // cell 0; the others by dayCellTwips
     box(Label9,   Label,         Frame2, 390,  2400, 495,  255,  "Today ",              Default,     TitleBarText),
@@ -236,8 +238,9 @@ inline constexpr SpokenName kSpokenNames[] = {
     {Combo6, "AM or PM"},
 };
 
-inline constexpr Id kTabOrder[] = {Combo1,   Command3, Command4, Combo2, Command1, Command2,
-                                   Command5, Combo3,   Combo4,   Combo5, Combo6,   Command6};
+// Text1 takes its place between Command2 and Command5.
+inline constexpr Id kTabOrder[] = {Combo1, Command3, Command4, Combo2, Command1, Command2, Text1,
+                                   Command5, Combo3, Combo4, Combo5, Combo6, Command6};
 }  // namespace table
 using table::kLists;
 using table::kSpokenNames;
@@ -246,7 +249,7 @@ using table::kTabOrder;
 // The class each kind of control is made of.
 template <Kind> struct ClassOf;
 template <> struct ClassOf<Kind::Label> { using type = QLabel; };
-template <> struct ClassOf<Kind::TextBox> { using type = QLineEdit; };
+template <> struct ClassOf<Kind::GridKeys> { using type = daywheel::GridKeys; };
 template <> struct ClassOf<Kind::HiddenTextBox> { using type = QLineEdit; };
 template <> struct ClassOf<Kind::Frame> { using type = QFrame; };
 template <> struct ClassOf<Kind::ListBox> { using type = daywheel::ListBox; };

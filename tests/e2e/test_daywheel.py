@@ -183,7 +183,7 @@ class DaywheelTest(unittest.TestCase):
 
     def tab_into_hour_field(self, app):
         """From the first focus, Tab to "Set as current date" and on into the hour field."""
-        DESKTOP.key(*["Tab"] * 6)
+        DESKTOP.key(*["Tab"] * 7)
         app.wait_for(lambda image: [] if focus_shown(image, dw.COMMAND5) else ["no focus"],
                      "the focus on \"Set as current date\"")
         DESKTOP.key("Tab")

@@ -77,13 +77,12 @@ void TestCalendarPage::choosingAMonthMovesTheHighlight()
 void TestCalendarPage::highlightFollowsTheSystemDayAfterMidnight()
 {
     FormFixture f(at(2024, 3, 5, 23, 59, 59));
-    const QString startDate = f.label("Label10")->text();
     f.clock.advance(2000);  // 6 March
     ListBox *months = f.listBox("Combo1");
     QTest::keyClick(months, Qt::Key_Down);
     QTest::keyClick(months, Qt::Key_Up);
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{10});
-    QCOMPARE(f.label("Label10")->text(), startDate);
+    QCOMPARE(f.label("Label10")->text(), shortDateText(QDate(2024, 3, 6)));  // with the highlight
 }
 
 // Started on 5 March; on 6 April the April page marks the 6th, not the 5th.

@@ -3,8 +3,10 @@
 
 #include "clock/clock_face.h"
 #include "controls/twips.h"
+#include "system/clock_refusals.h"
 #include "system/locale_texts.h"
 
+#include <QClipboard>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTimer>
@@ -105,6 +107,15 @@ private slots:
     void aTimeNotSetIsShownAndTheClockRunsOn_data();
     void aTimeNotSetIsShownAndTheClockRunsOn();
     void fieldsAsCreatedAreNoTimeOfDay();
+    void aTickReadsTheClockOnce();
+    void escapeEndsTheEdit_data();
+    void escapeEndsTheEdit();
+    void aClickIntoAnInactiveWindowsFieldStopsTheClock();
+    void theWindowComingBackDoesNotStopTheClock();
+    void aLongTimeTextIsQuotedByItsStart();
+    void createdTextsShowFromTheirStart();
+    void automaticTimeOn_data();
+    void automaticTimeOn();
 };
 
 // The picture is decoded at build time; with the hands still hidden, Image1 shows
@@ -350,6 +361,8 @@ void TestClock::setsTheFieldsTime_data()
     QTest::newRow("0 PM is noon's hour") << QTime(14, 5, 9) << "Combo3" << QStringList{"0"} << 0 << QTime(12, 5, 9);
     QTest::newRow("second emptied") << QTime(14, 5, 9) << "Combo5" << QStringList{"<Backspace>"} << 0
                                     << QTime(14, 5, 0);
+    // Stopped at 23:59:58, clicked at 00:00:02: the time belongs to the day it stopped on.
+    QTest::newRow("clicked after midnight") << QTime(23, 59, 58) << "" << none << 0 << QTime(23, 59, 58);
 }
 
 void TestClock::setsTheFieldsTime()
@@ -371,13 +384,13 @@ void TestClock::setsTheFieldsTime()
     }
     QVERIFY(!timer1(*f.form)->isActive());
     f.click("Command4");  // the calendar shows April now; the date set is still the clock's
+    const QDate stopped = f.clock.now().date();
     f.clock.advance(4000);
-    const QDate today = f.clock.now().date();
 
     f.click("Command6");
     QVERIFY(f.messages.prompts.isEmpty());
-    QCOMPARE(f.clock.requests, QList<QDateTime>{QDateTime(today, set)});
-    QCOMPARE(f.clock.now(), QDateTime(today, set));
+    QCOMPARE(f.clock.requests, QList<QDateTime>{QDateTime(stopped, set)});
+    QCOMPARE(f.clock.now(), QDateTime(stopped, set));
     QVERIFY(timer1(*f.form)->isActive());
     tick(*f.form);
     QCOMPARE(f.label("Label15")->text(), timeText(set));
@@ -431,6 +444,177 @@ void TestClock::fieldsAsCreatedAreNoTimeOfDay()
              QStringList{"The system clock was not changed: \"Combo3:Combo4:Combo5\" is not a time of day."});
     QVERIFY(clock.requests.isEmpty());
     QVERIFY(timer1(form)->isActive());
+}
+
+namespace {
+
+// A clock that moves on a second each time it is read.
+class HurryingClock final : public SystemClock {
+public:
+    explicit HurryingClock(QDateTime start) : m_now(std::move(start)) {}
+    QDateTime now() const override { return m_now = m_now.addSecs(1); }
+    SetClockResult setClock(const ClockRequest &) override { return {}; }
+    SetClockResult turnOffAutomaticSyncAndSet(const ClockRequest &) override { return {}; }
+
+private:
+    mutable QDateTime m_now;
+};
+
+bool timeFieldFocused()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (QStringList{"Combo3", "Combo4", "Combo5", "Combo6"}.contains(w->objectName()))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// At 10:59:59 a second reading would be 11:00:00: every part of a tick shows one reading.
+void TestClock::aTickReadsTheClockOnce()
+{
+    HurryingClock clock(at(2024, 3, 5, 10, 59, 58));
+    RecordingMessageBox messages;
+    Form1 form(clock, messages);
+    tick(form);
+    auto text = [&](const char *name) { return form.findChild<EditBox *>(QString::fromLatin1(name))->text(); };
+    const QTime shown(text("Combo3").toInt(), text("Combo4").toInt(), text("Combo5").toInt());
+    QVERIFY(shown.isValid());
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label15"))->text(), timeText(shown));
+    const double second = radians(6.0 * shown.second());
+    QCOMPARE(image1(form)->hand(ClockFace::Minute).end,
+             handEnd(kMinuteHand, radians(6.0 * shown.minute()) + second / 60));
+}
+
+// Escape in any time field: nothing is set, the fields show the clock's time at
+// once, the clock runs and the focus has left the fields.
+void TestClock::escapeEndsTheEdit_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("hour") << "Combo3";
+    QTest::newRow("minute") << "Combo4";
+    QTest::newRow("second") << "Combo5";
+    QTest::newRow("AM/PM") << "Combo6";
+}
+
+void TestClock::escapeEndsTheEdit()
+{
+    QFETCH(QString, field);
+    FormFixture f(at(2024, 3, 5, 14, 5, 9));
+    tick(*f.form);
+    if (field == u"Combo6") {
+        f.listBox("Combo6")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.listBox("Combo6"), Qt::Key_Up);
+    } else {
+        typeInto(f, qPrintable(field), {QStringLiteral("7")});
+    }
+    QVERIFY(!timer1(*f.form)->isActive());
+    f.clock.advance(10'000);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(timer1(*f.form)->isActive());
+    QCOMPARE(fields(f), (QStringList{"2", "5", "19", "PM"}));
+    QVERIFY(f.clock.requests.isEmpty());
+    QVERIFY(f.messages.prompts.isEmpty());
+    QVERIFY(!timeFieldFocused());
+}
+
+// After a message box, or from another program's window, a click into a time
+// field gives it the focus as the window becomes active: that stops the clock.
+void TestClock::aClickIntoAnInactiveWindowsFieldStopsTheClock()
+{
+    FormFixture f(at(2024, 3, 5, 14, 5, 9));
+    tick(*f.form);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    f.editBox("Combo4")->lineEdit()->setFocus(Qt::MouseFocusReason);  // the click, while inactive
+    QVERIFY(timer1(*f.form)->isActive());
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QVERIFY(!timer1(*f.form)->isActive());
+}
+
+// The field keeps the focus while another window is active; coming back is no GotFocus.
+void TestClock::theWindowComingBackDoesNotStopTheClock()
+{
+    FormFixture f(at(2024, 3, 5, 14, 5, 9));
+    tick(*f.form);
+    f.editBox("Combo4")->lineEdit()->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!timer1(*f.form)->isActive());
+    timer1(*f.form)->start();
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QVERIFY(f.editBox("Combo4")->lineEdit()->hasFocus());
+    QVERIFY(timer1(*f.form)->isActive());
+}
+
+// A joined text of 10,000 characters would run off the box: its start is quoted.
+void TestClock::aLongTimeTextIsQuotedByItsStart()
+{
+    FormFixture f(at(2024, 3, 5, 14, 5, 9));
+    tick(*f.form);
+    typeInto(f, "Combo5", {QStringLiteral("0.")});
+    QGuiApplication::clipboard()->setText(QString(10'000, u'0'));
+    QTest::keyClick(f.editBox("Combo5")->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.editBox("Combo5")->text().size(), 10'002);
+
+    f.click("Command6");
+    QCOMPARE(f.messages.prompts.size(), 1);
+    const QString prompt = f.messages.prompts.first();
+    QVERIFY2(prompt.size() < 120, qPrintable(prompt));
+    QVERIFY(prompt.startsWith(QStringLiteral("The system clock was not changed: \"2:5:0.000")));
+    QVERIFY(prompt.endsWith(QStringLiteral("\u2026\" is not a time of day.")));
+}
+
+// "Combo4" is wider than its field: before the first tick it shows "Comb", not "mbo4".
+void TestClock::createdTextsShowFromTheirStart()
+{
+    FakeClock clock(at(2024, 3, 5, 14, 5, 9));
+    RecordingMessageBox messages;
+    Form1 form(clock, messages);
+    for (const char *name : {"Combo3", "Combo4", "Combo5"})
+        QCOMPARE(form.findChild<EditBox *>(QString::fromLatin1(name))->lineEdit()->cursorPosition(), 0);
+}
+
+// With automatic time on the window asks before it turns it off; the time sent
+// is the fields' time, whenever the question is answered.
+void TestClock::automaticTimeOn_data()
+{
+    QTest::addColumn<bool>("turnOff");
+    QTest::addColumn<QString>("turnOffRefusal");
+    QTest::newRow("cancelled") << false << "";
+    QTest::newRow("turned off and set") << true << "";
+    QTest::newRow("turning off refused") << true << "The system clock was not changed: you are not authorised to change it.";
+}
+
+void TestClock::automaticTimeOn()
+{
+    QFETCH(bool, turnOff);
+    QFETCH(QString, turnOffRefusal);
+    FormFixture f(at(2024, 3, 5, 14, 5, 9));
+    f.clock.automaticSync = true;
+    f.clock.turnOffRefusal = turnOffRefusal;
+    f.messages.answer = turnOff;
+    f.messages.whileAsking = [&] { f.clock.advance(60'000); };
+    tick(*f.form);
+    typeInto(f, "Combo3", {QStringLiteral("7")});
+    const bool setIt = turnOff && turnOffRefusal.isEmpty();
+
+    f.click("Command6");
+    QCOMPARE(f.messages.questions, QStringList{automaticSyncQuestion()});
+    QCOMPARE(f.messages.buttons, (QStringList{"Turn off and set", "Cancel"}));
+    QCOMPARE(f.clock.automaticSyncTurnedOff, turnOff ? 1 : 0);
+    QCOMPARE(f.messages.prompts, turnOffRefusal.isEmpty() ? QStringList{} : QStringList{turnOffRefusal});
+    QCOMPARE(f.clock.now(), setIt ? at(2024, 3, 5, 19, 5, 9) : at(2024, 3, 5, 14, 6, 9));
+    QVERIFY(timer1(*f.form)->isActive());
 }
 
 QTEST_MAIN(TestClock)

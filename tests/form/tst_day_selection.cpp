@@ -1,6 +1,9 @@
 // Marking a day and "Set as current date", on a fake clock.
 #include "calendar_steps.h"
 
+#include "system/clock_refusals.h"
+#include "system/locale_texts.h"
+
 #include <QScopeGuard>
 #include <ctime>
 
@@ -73,6 +76,8 @@ private slots:
     void aRefusalIsShownAndChangesNothing();
     void aTimeOfDayTheNewDateSkipsMovesOn_data();
     void aTimeOfDayTheNewDateSkipsMovesOn();
+    void automaticTimeOn_data();
+    void automaticTimeOn();
 };
 
 // 12 March of the typed year: the three tests in order, the date as read, the page after it.
@@ -101,7 +106,6 @@ void TestDaySelection::yearsOfTheDateText()
     QFETCH(QString, prompt);
     QFETCH(QDate, set);
     FormFixture f(at(2024, 3, 5, 10, 15, 0));
-    const QString startDate = f.label("Label10")->text();
     typeYear(f, yearText);
     QCOMPARE(f.editBox("Combo2")->text(), yearText);
     markDay(f, 12);
@@ -123,7 +127,7 @@ void TestDaySelection::yearsOfTheDateText()
     QCOMPARE(f.captions(), monthPage(set.year(), 2));
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cellOf(f, QStringLiteral("12"))});
     QVERIFY(f.cellsWithBackground(cell_colours::kRed).isEmpty());
-    QCOMPARE(f.label("Label10")->text(), startDate);
+    QCOMPARE(f.label("Label10")->text(), shortDateText(set));  // "Today" says the new date
 }
 
 void TestDaySelection::withoutAMarkAsksToSelectADate_data()
@@ -230,7 +234,6 @@ void TestDaySelection::settingMovesThePageAndTheHighlight()
     QFETCH(int, monthIndex);
     QFETCH(int, day);
     FormFixture f(at(2024, 3, 5, 23, 40, 7));
-    const QString startDate = f.label("Label10")->text();
     typeYear(f, yearText);
     chooseMonth(f, monthIndex);
     markDay(f, day);
@@ -248,7 +251,7 @@ void TestDaySelection::settingMovesThePageAndTheHighlight()
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cell});
     QCOMPARE(f.cell(cell)->textColour(), cell_colours::kWhite);
     QCOMPARE(f.cellsWithBackground(cell_colours::kWhite).size(), 41);
-    QCOMPARE(f.label("Label10")->text(), startDate);
+    QCOMPARE(f.label("Label10")->text(), shortDateText(date));
 
     // The highlight now follows the new date through later redraws.
     act(f, "year up");
@@ -332,6 +335,44 @@ void TestDaySelection::aTimeOfDayTheNewDateSkipsMovesOn()
     QCOMPARE(f.clock.now().time(), set);
     const int cell = cellOf(f, QString::number(day));
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cell});
+}
+
+// With automatic time on the window asks before it turns it off. The date set
+// keeps the time of day the clock has when it is set, after the question.
+void TestDaySelection::automaticTimeOn_data()
+{
+    QTest::addColumn<bool>("turnOff");
+    QTest::addColumn<QString>("turnOffRefusal");
+    QTest::newRow("cancelled") << false << "";
+    QTest::newRow("turned off and set") << true << "";
+    QTest::newRow("turning off refused") << true << "The system clock was not changed: the authorisation was cancelled.";
+}
+
+void TestDaySelection::automaticTimeOn()
+{
+    QFETCH(bool, turnOff);
+    QFETCH(QString, turnOffRefusal);
+    FormFixture f(at(2024, 3, 5, 10, 15, 0));
+    f.clock.automaticSync = true;
+    f.clock.turnOffRefusal = turnOffRefusal;
+    f.messages.answer = turnOff;
+    f.messages.whileAsking = [&] { f.clock.advance(90'000); };
+    typeYear(f, QStringLiteral("2005"));
+    markDay(f, 12);
+    const QList<CellLook> before = looks(f);
+    const bool setIt = turnOff && turnOffRefusal.isEmpty();
+
+    f.click("Command5");
+    QCOMPARE(f.messages.questions, QStringList{automaticSyncQuestion()});
+    QCOMPARE(f.clock.automaticSyncTurnedOff, turnOff ? 1 : 0);
+    QCOMPARE(f.messages.prompts, turnOffRefusal.isEmpty() ? QStringList{} : QStringList{turnOffRefusal});
+    if (setIt) {
+        QCOMPARE(f.clock.now(), at(2005, 3, 12, 10, 16, 30));
+        QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cellOf(f, QStringLiteral("12"))});
+    } else {
+        QCOMPARE(f.clock.now(), at(2024, 3, 5, 10, 16, 30));
+        QCOMPARE(looks(f), before);
+    }
 }
 
 QTEST_MAIN(TestDaySelection)

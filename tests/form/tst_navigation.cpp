@@ -1,6 +1,8 @@
 // The year box and the four arrows, typed and clicked as a user does, on a fake clock.
 #include "calendar_steps.h"
 
+#include <QWheelEvent>
+
 using namespace daywheel;
 using namespace daywheel::test;
 
@@ -54,6 +56,8 @@ private slots:
     void arrowsReachFromMinus999To9999();
     void theYearListStartsAtTheShownYear_data();
     void theYearListStartsAtTheShownYear();
+    void listKeysStepFromAYearThatIsNoEntry_data();
+    void listKeysStepFromAYearThatIsNoEntry();
 };
 
 // Start on 5 March 2024, type `year`, choose `month`, then take the steps: the boxes
@@ -209,6 +213,50 @@ void TestNavigation::theYearListStartsAtTheShownYear()
     QCOMPARE(box->text(), afterDown);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(f.label("Label13")->text(), afterDown);
+}
+
+// A year that is no entry of the list ("0005", "1e3", "-5"): Up, Down and the
+// wheel step from its value as the year arrows do, never from the entry picked
+// before; where no entry fits, the box stays as it is.
+void TestNavigation::listKeysStepFromAYearThatIsNoEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");  // "down", "up", "wheel up", "wheel down"
+    QTest::addColumn<QString>("after");
+    QTest::newRow("0005, down") << "0005" << "down" << "6";
+    QTest::newRow("0005, up") << "0005" << "up" << "4";
+    QTest::newRow("0005, wheel up") << "0005" << "wheel up" << "4";
+    QTest::newRow("0005, wheel down") << "0005" << "wheel down" << "6";
+    QTest::newRow("1e3, down") << "1e3" << "down" << "1001";
+    QTest::newRow("0, down") << "0" << "down" << "1";
+    QTest::newRow("0, up: no entry") << "0" << "up" << "0";
+    QTest::newRow("-5, down: no entry") << "-5" << "down" << "-5";
+    QTest::newRow("2.5, down: no entry") << "2.5" << "down" << "2.5";
+}
+
+void TestNavigation::listKeysStepFromAYearThatIsNoEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(QString, after);
+    FormFixture f(at(2024, 3, 5));
+    act(f, QStringLiteral("pick 2005"));  // the entry Qt would step from
+    typeYear(f, typed);
+    EditBox *box = f.editBox("Combo2");
+    QSignalSpy clicks(box, &EditBox::clicked);
+    QSignalSpy changes(box, &EditBox::changed);
+    if (key.startsWith(u"wheel")) {
+        const int delta = key == u"wheel up" ? 120 : -120;
+        QWheelEvent wheel(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box, &wheel);
+    } else {
+        QTest::keyClick(yearEdit(f), key == u"up" ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QCOMPARE(box->text(), after);
+    QCOMPARE(clicks.count(), after == typed ? 0 : 1);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(f.label("Label13")->text(), after);
 }
 
 QTEST_MAIN(TestNavigation)

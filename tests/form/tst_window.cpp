@@ -118,13 +118,14 @@ void TestWindow::stacksControls()
 void TestWindow::tabsInOrderFromTheMonthBox()
 {
     QCOMPARE(QApplication::focusWidget(), f->find<QWidget>("Combo1"));
-    const QStringList order = {"Command3", "Command4", "Combo2", "Command1", "Command2", "Command5",
+    const QStringList order = {"Command3", "Command4", "Combo2", "Command1", "Command2", "Text1", "Command5",
                                "Combo3", "Combo4", "Combo5", "Combo6", "Command6", "Combo1"};
     for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focused = QApplication::focusWidget();
         // An editable box's line edit holds the focus for its box.
-        while (focused && !focused->objectName().startsWith(QLatin1String("Com")))
+        while (focused && !focused->objectName().startsWith(QLatin1String("Com"))
+               && focused->objectName() != u"Text1")
             focused = focused->parentWidget();
         QCOMPARE(focused ? focused->objectName() : QString(), next);
     }
