@@ -117,6 +117,15 @@ def _wait_for_file(path, proc, what, log):
         time.sleep(0.01)
 
 
+def running(pid):
+    """Whether pid is a live process (a zombie is not: it only waits to be reaped)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 def _xml(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
@@ -402,11 +411,19 @@ class TestSystem:
 
     def _stop_real_timedated(self):
         # Not a child of this process (the bus started it), so it is ended here by
-        # name; should that fail, it still leaves when the bus goes.
+        # pid; should that fail, it still leaves when the bus goes.
         import dbus
         try:
-            if self.timedated_pid() is not None:
-                self.kill_timedated(signal.SIGTERM)
+            pid = self.timedated_pid()
+            if pid is None:
+                return
+            self.kill_timedated(signal.SIGTERM)
+            deadline = time.monotonic() + STOP_TIMEOUT
+            while running(pid):
+                if time.monotonic() > deadline:
+                    os.kill(pid, signal.SIGKILL)
+                    break
+                time.sleep(0.01)
         except (RuntimeError, OSError, dbus.exceptions.DBusException) as e:
             print(f"test_system: stopping timedated: {e}", file=sys.stderr)
 
@@ -549,18 +566,38 @@ def parse_args(argv):
     return args
 
 
+def start_held(command, **popen_args):
+    """Starts command in a process that waits, at a shell, until go() is called, so that
+    something (a polkit agent) can be set up for its pid first; exec keeps the pid and
+    its start time. go(False) ends it instead, with exit code 125. Returns (process, go)."""
+    gate, gate_writer = os.pipe()
+    try:
+        proc = subprocess.Popen(
+            ["/bin/sh", "-c", f'read -r _ <&{gate} || exit {SETUP_FAILED}; exec {gate}<&-; exec "$@"', "sh", *command],
+            pass_fds=(gate,), **popen_args)
+    except BaseException:
+        os.close(gate_writer)
+        raise
+    finally:
+        os.close(gate)
+
+    def go(run=True):
+        if run:
+            os.write(gate_writer, b"\n")
+        os.close(gate_writer)
+
+    return proc, go
+
+
 def run_command(system, command, agent=None):
     """Runs command in the fake system, passing on termination requests.
 
-    With an agent mode, the command's process waits at a shell until a polkit
-    agent is registered for it (exec keeps its pid and start time)."""
-    if agent:
-        go, go_writer = os.pipe()
-        command = ["/bin/sh", "-c", f'read -r _ <&{go} || exit {SETUP_FAILED}; exec {go}<&-; exec "$@"', "sh",
-                   *command]
+    With an agent mode, a polkit agent is registered for the command's process before it runs."""
     try:
-        child = subprocess.Popen(command, env=system.env, preexec_fn=_die_with_parent,
-                                 pass_fds=(go,) if agent else ())
+        if agent:
+            child, go = start_held(command, env=system.env, preexec_fn=_die_with_parent)
+        else:
+            child = subprocess.Popen(command, env=system.env, preexec_fn=_die_with_parent)
     except FileNotFoundError:
         print(f"test_system: {command[0]}: command not found", file=sys.stderr)
         return 127
@@ -568,16 +605,14 @@ def run_command(system, command, agent=None):
         print(f"test_system: {command[0]}: not executable", file=sys.stderr)
         return 126
     if agent:
-        os.close(go)
         try:
             system.start_agent(child.pid, agent)
         except SetupError as e:
-            os.close(go_writer)  # the shell reads end of file and leaves without running the command
+            go(False)
             child.wait()
             print(f"test_system: {e}", file=sys.stderr)
             return SETUP_FAILED
-        os.write(go_writer, b"\n")
-        os.close(go_writer)
+        go()
 
     def forward(sig, _frame):
         child.send_signal(sig)
