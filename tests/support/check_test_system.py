@@ -28,6 +28,7 @@ PROPS = "org.freedesktop.DBus.Properties"
 NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"]  # no CAP_SYS_TIME
 TARGET = 1893456000 * 1_000_000  # 2030-01-01T00:00:00Z
 SET_TIME = "org.freedesktop.timedate1.set-time"
+ROOT = os.geteuid() == 0  # polkitd takes an agent's answer from root only
 
 
 def real_minus_boot():
@@ -250,9 +251,10 @@ class CliTest(Base):
             ([], 0, "", 1893456000),
             (["--refuse", "org.freedesktop.DBus.Error.AccessDenied"], 1, "AccessDenied", 1709633700),
             (["--timedated-arg=--ntp"], 1, "AutomaticTimeSyncEnabled", 1709633700),
-            (["--real-services"], 0, "", 1893456000),
-            (["--real-services", "--ntp"], 1, "AutomaticTimeSyncEnabled", 1709633700),
         ]
+        if ROOT:
+            cases += [(["--real-services"], 0, "", 1893456000),
+                      (["--real-services", "--ntp"], 1, "AutomaticTimeSyncEnabled", 1709633700)]
         for args, send_code, stderr_text, epoch in cases:
             with self.subTest(args):
                 result = self.cli("--now-epoch", "1709633700", *args, command=(
@@ -265,6 +267,7 @@ class CliTest(Base):
                 self.assertEqual(log, '{"usec_utc": 1893456000000000, "relative": false, "interactive": true}')
                 self.assertFalse(os.path.exists(folder), "temp dir left behind")
 
+    @unittest.skipUnless(ROOT, "the real services need root")
     def test_agent_for_the_command(self):
         # The command itself is the caller: its process is the one the agent is registered for.
         cases = [("approve", 0, ""), ("deny", 1, "AccessDenied")]
@@ -277,6 +280,7 @@ class CliTest(Base):
         self.assertEqual(self.cli("--real-services", "--no-reply", command="true").returncode, 125)
 
 
+@unittest.skipUnless(ROOT, "the real services need root")
 class RealServicesTest(Base):
     """Debian's timedated and polkitd on the private bus, timedated under the shim without CAP_SYS_TIME."""
 

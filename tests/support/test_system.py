@@ -54,11 +54,13 @@ AGENT_MODES = ("approve", "deny", "cancel", "hold")
 
 # Run by the private bus to start timedated: on that bus only, on the fake clock,
 # without CAP_SYS_TIME (a clock call the shim misses fails in the kernel, and so
-# does an RTC write) and with /etc read-only in a mount namespace of its own.
+# does an RTC write) and with /etc read-only in a mount namespace of its own. The
+# NTP unit is named here, as systemd-timesyncd's package would list it on disk.
 TIMEDATED_WRAPPER = """#!/bin/sh
 exec >>{log} 2>&1
 exec /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DBUS_SYSTEM_BUS_ADDRESS={address} \\
-    SYSTEMD_LOG_LEVEL=debug SYSTEMD_LOG_TARGET=console LD_PRELOAD={shim} DAYWHEEL_TIMESHIFT_FILE={shift} \\
+    SYSTEMD_LOG_LEVEL=debug SYSTEMD_LOG_TARGET=console SYSTEMD_TIMEDATED_NTP_SERVICES={ntp_unit} \\
+    LD_PRELOAD={shim} DAYWHEEL_TIMESHIFT_FILE={shift} \\
     {unshare} --mount --propagation private -- /bin/sh -c \\
     'mount --bind /etc /etc && mount -o remount,bind,ro /etc && exec "$@"' timedated \\
     {setpriv} --bounding-set=-sys_time --inh-caps=-sys_time -- {timedated}
@@ -324,7 +326,8 @@ class TestSystem:
             with open(wrapper, "w") as f:
                 f.write(TIMEDATED_WRAPPER.format(
                     log=shlex.quote(self.timedated_log), address=shlex.quote(address), shim=shlex.quote(self.shim),
-                    shift=shlex.quote(self.shift_file), unshare=UNSHARE, setpriv=SETPRIV, timedated=TIMEDATED))
+                    shift=shlex.quote(self.shift_file), ntp_unit=NTP_UNIT, unshare=UNSHARE, setpriv=SETPRIV,
+                    timedated=TIMEDATED))
             os.chmod(wrapper, 0o755)
             # Without a <servicehelper> in the config the bus runs Exec itself, as root.
             with open(os.path.join(services, TIMEDATE1 + ".service"), "w") as f:
