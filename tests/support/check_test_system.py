@@ -53,7 +53,8 @@ def shimmed_date(system):
 
 def send_set_time(usec, interactive, relative=False):
     return ["dbus-send", "--system", "--print-reply", "--reply-timeout=20000", f"--dest={NAME}", PATH,
-            f"{NAME}.SetTime", f"int64:{usec}", f"boolean:{str(relative).lower()}", f"boolean:{str(interactive).lower()}"]
+            f"{NAME}.SetTime", f"int64:{usec}", f"boolean:{str(relative).lower()}",
+            f"boolean:{str(interactive).lower()}"]
 
 
 def start_as_nobody(system, command, agent=None):
@@ -276,7 +277,8 @@ class CliTest(Base):
                 result = self.cli("--real-services", "--agent", mode, command=NOBODY + send_set_time(TARGET, True))
                 self.assertEqual(result.returncode, code, result.stderr)
                 self.assertIn(stderr_text, result.stderr)
-        self.assertEqual(self.cli("--agent", "approve", command="true").returncode, 2, "--agent needs the real services")
+        self.assertEqual(self.cli("--agent", "approve", command="true").returncode, 2,
+                         "--agent needs the real services")
         self.assertEqual(self.cli("--real-services", "--no-reply", command="true").returncode, 125)
 
 
@@ -321,7 +323,8 @@ class RealServicesTest(Base):
     def test_rejected_calls_leave_the_clock(self):
         cases = [
             ("absolute zero", {}, None, 0, "org.freedesktop.DBus.Error.InvalidArgs"),
-            ("ntp on from the start", {"ntp": True}, None, TARGET, "org.freedesktop.timedate1.AutomaticTimeSyncEnabled"),
+            ("ntp on from the start", {"ntp": True}, None, TARGET,
+             "org.freedesktop.timedate1.AutomaticTimeSyncEnabled"),
             ("ntp started later", {}, lambda s: s.set_ntp_unit(active=True), TARGET,
              "org.freedesktop.timedate1.AutomaticTimeSyncEnabled"),
         ]
@@ -460,6 +463,72 @@ timedated.SetTime(dbus.Int64({TARGET}), False, False, dbus_interface="{NAME}", t
         self.assertFalse(os.path.exists(folder))
         self.assertTrue(all(p.returncode is not None for p in (*procs, agent.proc)))
         self.assertFalse(test_system.running(pid), "timedated outlived its test system")
+
+    def test_systemd1_stand_in_answers_as_the_manager(self):
+        unit, manager_path = test_system.NTP_UNIT, "/org/freedesktop/systemd1"
+        manager_iface = "org.freedesktop.systemd1.Manager"
+        with self.real(no_timedated=True) as system:
+            conn = dbus.bus.BusConnection(system.bus_address, mainloop=dbus.mainloop.glib.DBusGMainLoop())
+            manager = conn.get_object(test_system.SYSTEMD1, manager_path)
+
+            def call(method, *args, signature=None):
+                return getattr(manager, method)(*args, dbus_interface=manager_iface, signature=signature)
+
+            for what, method, args, signature, error in [
+                ("wrong argument types", "StartUnit", (7, "replace"), "us", "org.freedesktop.DBus.Error.InvalidArgs"),
+                ("too few arguments", "StopUnit", (unit,), "s", "org.freedesktop.DBus.Error.InvalidArgs"),
+                ("bad job mode", "StartUnit", (unit, "sometimes"), None, "org.freedesktop.DBus.Error.InvalidArgs"),
+                ("isolate a stop", "StopUnit", (unit, "isolate"), None, "org.freedesktop.DBus.Error.InvalidArgs"),
+                ("start a unit without file", "StartUnit", ("nope.service", "replace"), None,
+                 "org.freedesktop.systemd1.NoSuchUnit"),
+                ("get a unit never loaded", "GetUnit", ("other.service",), None, "org.freedesktop.systemd1.NoSuchUnit"),
+                ("enable a unit without file", "EnableUnitFiles", (["nope.service"], False, True), None,
+                 "org.freedesktop.systemd1.NoSuchUnit"),
+            ]:
+                with self.subTest(what), self.assertRaises(dbus.DBusException) as raised:
+                    call(method, *args, signature=signature)
+                self.assertEqual(raised.exception.get_dbus_name(), error)
+            unit_object = conn.get_object(test_system.SYSTEMD1, call("LoadUnit", "nope.service"))
+            self.assertEqual(unit_object.Get("org.freedesktop.systemd1.Unit", "LoadState", dbus_interface=PROPS),
+                             "not-found")
+
+            # The file state the manager reports follows the files at the next reload.
+            self.assertEqual(list(call("EnableUnitFiles", [unit], False, True)[1]), [
+                ("symlink", f"/etc/systemd/system/sysinit.target.wants/{unit}", f"/lib/systemd/system/{unit}")])
+            self.assertEqual(system.unit_state()["UnitFileState"], "disabled")
+            call("Reload")
+            self.assertEqual(system.unit_state()["UnitFileState"], "enabled")
+
+            # A job: the reply with its path first, then JobNew, then JobRemoved with the result.
+            loop, events = GLib.MainLoop(), []
+            for signal_name in ("JobNew", "JobRemoved"):
+                conn.add_signal_receiver(lambda *args, member: events.append((member, *map(str, args))),
+                                         signal_name, manager_iface, test_system.SYSTEMD1, manager_path,
+                                         member_keyword="member")
+            conn.add_signal_receiver(lambda *_: loop.quit(), "JobRemoved", manager_iface, test_system.SYSTEMD1,
+                                     manager_path)
+            changes = []
+            conn.add_signal_receiver(lambda iface, changed, _: changes.append((str(iface), dict(changed))),
+                                     "PropertiesChanged", PROPS, test_system.SYSTEMD1,
+                                     "/org/freedesktop/systemd1/unit/systemd_2dtimesyncd_2eservice")
+            call("Subscribe")
+            manager.StartUnit(unit, "replace", dbus_interface=manager_iface,
+                              reply_handler=lambda job: events.append(("reply", str(job))),
+                              error_handler=lambda e: events.append(("error", str(e))) or loop.quit())
+            GLib.timeout_add_seconds(20, loop.quit)  # only so that a missing signal fails instead of hanging
+            loop.run()
+            job = events[0][1] if events else ""
+            self.assertTrue(job.startswith("/org/freedesktop/systemd1/job/"), events)
+            job_id = job.rsplit("/", 1)[1]
+            self.assertEqual(events, [("reply", job), ("JobNew", job_id, job, unit),
+                                      ("JobRemoved", job_id, job, unit, "done")])
+            self.assertEqual(changes, [("org.freedesktop.systemd1.Unit",
+                                        {"ActiveState": "active", "SubState": "running"})])
+            self.assertEqual((system.unit_state()["ActiveState"], system.unit_state()["Job"]), ("active", [0, "/"]))
+            with self.assertRaises(dbus.DBusException) as raised:
+                call("Subscribe")
+            self.assertEqual(raised.exception.get_dbus_name(), "org.freedesktop.systemd1.AlreadySubscribed")
+            conn.close()
 
     def test_refuses_what_only_the_fake_can_do(self):
         for options in ({"refuse": "org.freedesktop.DBus.Error.AccessDenied"}, {"no_reply": True},

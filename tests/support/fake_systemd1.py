@@ -17,6 +17,7 @@ Needs DBUS_SYSTEM_BUS_ADDRESS (it refuses to touch a real system bus).
 Run with /usr/bin/python3 and without the shim preloaded.
 """
 import argparse
+import inspect
 import json
 import os
 import re
@@ -73,6 +74,26 @@ def plain(value):
     if isinstance(value, (list, tuple)):
         return [plain(v) for v in value]
     return repr(value)
+
+
+def logged(interface, in_signature, out_signature):
+    """A method of the manager's: logged with its error, if any, before the answer; a call
+    with other argument types gets InvalidArgs, as from sd-bus. The method is given the
+    call's sender and path first."""
+    def decorate(func):
+        def handler(self, *args, message):
+            return self.answer(message, in_signature, args,
+                               lambda: func(self, message.get_sender(), message.get_path(), *args))
+        handler.__name__ = func.__name__  # the member name
+        # dbus-python takes the argument names (for introspection, which clients such as
+        # QDBusInterface read) from the parameters; it hands on whatever arguments were
+        # sent, to be checked here.
+        names = ["self", *list(inspect.signature(func).parameters)[3:], "message"]
+        handler.__signature__ = inspect.Signature(
+            [inspect.Parameter(name, inspect.Parameter.POSITIONAL_OR_KEYWORD) for name in names])
+        return dbus.service.method(interface, in_signature=in_signature, out_signature=out_signature,
+                                   message_keyword="message")(handler)
+    return decorate
 
 
 def append_line(path, record):
@@ -148,18 +169,20 @@ class Manager(dbus.service.Object):
 
     # -- bookkeeping
 
-    def log(self, sender, member, args, error=None):
-        append_line(self.args.log, {"sender": str(sender), "member": member, "args": plain(list(args)),
-                                    "error": error})
-
-    def answer(self, sender, member, args, work):
-        """Runs work for a logged call; its error, if any, is logged with it."""
+    def answer(self, message, signature, args, work):
+        record = {"sender": message.get_sender(), "path": message.get_path(), "member": message.get_member(),
+                  "args": plain(list(args)), "error": None}
         try:
+            if message.get_signature() != signature:
+                raise dbus_error(INVALID_ARGS, f"Invalid arguments '{message.get_signature()}' to call "
+                                               f"{message.get_interface()}.{message.get_member()}(), "
+                                               f"expecting '{signature}'.")
             result = work()
         except dbus.exceptions.DBusException as e:
-            self.log(sender, member, args, e.get_dbus_name())
+            record["error"] = e.get_dbus_name()
             raise
-        self.log(sender, member, args)
+        finally:
+            append_line(self.args.log, record)
         return result
 
     def unit(self, name, load=True):
@@ -232,95 +255,80 @@ class Manager(dbus.service.Object):
 
     # -- org.freedesktop.systemd1.Manager
 
-    @dbus.service.method(MANAGER, in_signature="s", out_signature="o", sender_keyword="sender")
-    def GetUnit(self, name, sender):
-        return self.answer(sender, "GetUnit", [name], lambda: dbus.ObjectPath(self.unit(name, load=False).path))
+    @logged(MANAGER, "s", "o")
+    def GetUnit(self, _sender, _path, name):
+        return dbus.ObjectPath(self.unit(name, load=False).path)
 
-    @dbus.service.method(MANAGER, in_signature="s", out_signature="o", sender_keyword="sender")
-    def LoadUnit(self, name, sender):
-        return self.answer(sender, "LoadUnit", [name], lambda: dbus.ObjectPath(self.unit(name).path))
+    @logged(MANAGER, "s", "o")
+    def LoadUnit(self, _sender, _path, name):
+        return dbus.ObjectPath(self.unit(name).path)
 
-    @dbus.service.method(MANAGER, in_signature="ss", out_signature="o", sender_keyword="sender")
-    def StartUnit(self, name, mode, sender):
-        return self.answer(sender, "StartUnit", [name, mode],
-                           lambda: self.enqueue(self.loaded_unit(name), "start", mode, sender))
+    @logged(MANAGER, "ss", "o")
+    def StartUnit(self, sender, _path, name, mode):
+        return self.enqueue(self.loaded_unit(name), "start", mode, sender)
 
-    @dbus.service.method(MANAGER, in_signature="ss", out_signature="o", sender_keyword="sender")
-    def StopUnit(self, name, mode, sender):
+    @logged(MANAGER, "ss", "o")
+    def StopUnit(self, sender, _path, name, mode):
         # Stopping a unit that has no file works, as with systemctl stop.
-        return self.answer(sender, "StopUnit", [name, mode],
-                           lambda: self.enqueue(self.unit(name), "stop", mode, sender))
+        return self.enqueue(self.unit(name), "stop", mode, sender)
 
-    @dbus.service.method(MANAGER, in_signature="as", out_signature="a(ssssssouso)", sender_keyword="sender")
-    def ListUnitsByNames(self, names, sender):
-        def work():
-            rows = []
-            for name in names:
-                unit = self.unit(name)
-                props = unit.properties(UNIT_IFACE)
-                job_id, job_path = props["Job"]
-                rows.append((name, props["Description"], props["LoadState"], props["ActiveState"],
-                             props["SubState"], "", dbus.ObjectPath(unit.path), job_id,
-                             unit.job.type if unit.job else "", job_path))
-            return dbus.Array(rows, signature="(ssssssouso)")
-        return self.answer(sender, "ListUnitsByNames", [names], work)
+    @logged(MANAGER, "as", "a(ssssssouso)")
+    def ListUnitsByNames(self, _sender, _path, names):
+        rows = []
+        for name in names:
+            unit = self.unit(name)
+            props = unit.properties(UNIT_IFACE)
+            job_id, job_path = props["Job"]
+            rows.append((name, props["Description"], props["LoadState"], props["ActiveState"], props["SubState"],
+                         "", dbus.ObjectPath(unit.path), job_id, unit.job.type if unit.job else "", job_path))
+        return dbus.Array(rows, signature="(ssssssouso)")
 
-    @dbus.service.method(MANAGER, in_signature="asbb", out_signature="ba(sss)", sender_keyword="sender")
-    def EnableUnitFiles(self, files, runtime, force, sender):
-        def work():
-            state = "enabled-runtime" if runtime else "enabled"
-            changes = []
-            for name in files:
-                unit = self.unit_file(name)
-                if unit.unit_file_state_on_disk != state:
-                    unit.unit_file_state_on_disk = state
-                    link, target = unit.symlink()
-                    changes.append(("symlink", self.runtime_path(link, runtime), target))
-            self.files_changed(changes)
-            return True, dbus.Array(changes, signature="(sss)")
-        return self.answer(sender, "EnableUnitFiles", [files, runtime, force], work)
+    @logged(MANAGER, "asbb", "ba(sss)")
+    def EnableUnitFiles(self, _sender, _path, files, runtime, _force):
+        state = "enabled-runtime" if runtime else "enabled"
+        changes = []
+        for name in files:
+            unit = self.unit_file(name)
+            if unit.unit_file_state_on_disk != state:
+                unit.unit_file_state_on_disk = state
+                link, target = unit.symlink()
+                changes.append(("symlink", self.runtime_path(link, runtime), target))
+        self.files_changed(changes)
+        return True, dbus.Array(changes, signature="(sss)")
 
-    @dbus.service.method(MANAGER, in_signature="asb", out_signature="a(sss)", sender_keyword="sender")
-    def DisableUnitFiles(self, files, runtime, sender):
-        def work():
-            changes = []
-            for name in files:
-                unit = self.unit_file(name)
-                if unit.unit_file_state_on_disk.startswith("enabled"):
-                    link, _ = unit.symlink()
-                    linked_at_runtime = unit.unit_file_state_on_disk == "enabled-runtime"
-                    unit.unit_file_state_on_disk = "disabled"
-                    changes.append(("unlink", self.runtime_path(link, linked_at_runtime), ""))
-            self.files_changed(changes)
-            return dbus.Array(changes, signature="(sss)")
-        return self.answer(sender, "DisableUnitFiles", [files, runtime], work)
+    @logged(MANAGER, "asb", "a(sss)")
+    def DisableUnitFiles(self, _sender, _path, files, _runtime):
+        changes = []
+        for name in files:
+            unit = self.unit_file(name)
+            if unit.unit_file_state_on_disk.startswith("enabled"):
+                link, _ = unit.symlink()
+                linked_at_runtime = unit.unit_file_state_on_disk == "enabled-runtime"
+                unit.unit_file_state_on_disk = "disabled"
+                changes.append(("unlink", self.runtime_path(link, linked_at_runtime), ""))
+        self.files_changed(changes)
+        return dbus.Array(changes, signature="(sss)")
 
-    @dbus.service.method(MANAGER, in_signature="", out_signature="", sender_keyword="sender")
-    def Reload(self, sender):
-        def work():
-            if self.broadcast_to():
-                self.Reloading(True)
-            for unit in self.units.values():
-                unit.unit_file_state = unit.unit_file_state_on_disk
-            if self.broadcast_to():
-                self.Reloading(False)
-        return self.answer(sender, "Reload", [], work)
+    @logged(MANAGER, "", "")
+    def Reload(self, _sender, _path):
+        if self.broadcast_to():
+            self.Reloading(True)
+        for unit in self.units.values():
+            unit.unit_file_state = unit.unit_file_state_on_disk
+        if self.broadcast_to():
+            self.Reloading(False)
 
-    @dbus.service.method(MANAGER, in_signature="", out_signature="", sender_keyword="sender")
-    def Subscribe(self, sender):
-        def work():
-            if sender in self.subscribers:
-                raise dbus_error("org.freedesktop.systemd1.AlreadySubscribed", "Client is already subscribed.")
-            self.subscribers.add(str(sender))
-        return self.answer(sender, "Subscribe", [], work)
+    @logged(MANAGER, "", "")
+    def Subscribe(self, sender, _path):
+        if sender in self.subscribers:
+            raise dbus_error("org.freedesktop.systemd1.AlreadySubscribed", "Client is already subscribed.")
+        self.subscribers.add(sender)
 
-    @dbus.service.method(MANAGER, in_signature="", out_signature="", sender_keyword="sender")
-    def Unsubscribe(self, sender):
-        def work():
-            if sender not in self.subscribers:
-                raise dbus_error("org.freedesktop.systemd1.NotSubscribed", "Client is not subscribed.")
-            self.subscribers.discard(str(sender))
-        return self.answer(sender, "Unsubscribe", [], work)
+    @logged(MANAGER, "", "")
+    def Unsubscribe(self, sender, _path):
+        if sender not in self.subscribers:
+            raise dbus_error("org.freedesktop.systemd1.NotSubscribed", "Client is not subscribed.")
+        self.subscribers.discard(sender)
 
     def unit_file(self, name):
         unit = self.unit(os.path.basename(name))
@@ -427,6 +435,7 @@ class UnitObjects(dbus.service.FallbackObject):
     def __init__(self, conn, manager):
         super().__init__(conn, UNIT_PREFIX)
         self.manager = manager
+        self.answer = manager.answer
 
     def unit(self, path):
         label = path[len(UNIT_PREFIX) + 1:]
@@ -436,32 +445,24 @@ class UnitObjects(dbus.service.FallbackObject):
         return self.manager.unit(name)
 
     @dbus.service.signal(PROPERTIES, signature="sa{sv}as", rel_path_keyword="rel")
-    def PropertiesChanged(self, interface, changed, invalidated, rel):
+    def PropertiesChanged(self, interface, changed, invalidated, rel=None):
         pass
 
-    @dbus.service.method(PROPERTIES, in_signature="s", out_signature="a{sv}", sender_keyword="sender",
-                         path_keyword="path")
-    def GetAll(self, interface, sender, path):
-        return self.manager.answer(sender, "GetAll", [path, interface],
-                                   lambda: dbus.Dictionary(self.unit(path).properties(interface), signature="sv"))
+    @logged(PROPERTIES, "s", "a{sv}")
+    def GetAll(self, _sender, path, interface):
+        return dbus.Dictionary(self.unit(path).properties(interface), signature="sv")
 
-    @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v", sender_keyword="sender",
-                         path_keyword="path")
-    def Get(self, interface, name, sender, path):
-        def work():
-            props = self.unit(path).properties(interface)
-            if name not in props:
-                raise dbus_error("org.freedesktop.DBus.Error.UnknownProperty", f"Unknown property '{name}'.")
-            return props[name]
-        return self.manager.answer(sender, "Get", [path, interface, name], work)
+    @logged(PROPERTIES, "ss", "v")
+    def Get(self, _sender, path, interface, name):
+        props = self.unit(path).properties(interface)
+        if name not in props:
+            raise dbus_error("org.freedesktop.DBus.Error.UnknownProperty", f"Unknown property '{name}'.")
+        return props[name]
 
-    @dbus.service.method(PROPERTIES, in_signature="ssv", out_signature="", sender_keyword="sender",
-                         path_keyword="path")
-    def Set(self, interface, name, _value, sender, path):
-        def work():
-            self.unit(path).properties(interface)
-            raise dbus_error("org.freedesktop.DBus.Error.PropertyReadOnly", f"Property '{name}' is not writable.")
-        return self.manager.answer(sender, "Set", [path, interface, name], work)
+    @logged(PROPERTIES, "ssv", "")
+    def Set(self, _sender, path, interface, name, _value):
+        self.unit(path).properties(interface)
+        raise dbus_error("org.freedesktop.DBus.Error.PropertyReadOnly", f"Property '{name}' is not writable.")
 
 
 def parse_args(argv):

@@ -211,11 +211,11 @@ class TestSystem:
         self.bus_address = self._start_bus(helper_env, self._activation_config() if real else
                                            os.path.join(HERE, "test_bus.conf"))
         helper_env["DBUS_SYSTEM_BUS_ADDRESS"] = self.bus_address
+        self._probe_shim(helper_env)  # before anything that sets the clock can start
         if real:
             self._start_real_services(helper_env)
         elif not self.no_timedated:
             self._start_timedated(helper_env)
-        self._probe_shim(helper_env)
 
         self.env = dict(os.environ)
         preload = " ".join(p for p in (self.shim, os.environ.get("LD_PRELOAD", "")) if p)
@@ -449,7 +449,7 @@ class TestSystem:
         return result
 
     def read_unit_log(self):
-        """The calls fake_systemd1 answered: {"sender", "member", "args", "error"} each."""
+        """The calls fake_systemd1 answered: {"sender", "path", "member", "args", "error"} each."""
         self._sync()
         return _read_json_lines(self.unit_log)
 
