@@ -294,6 +294,26 @@ class RealServicesTest(Base):
         self.assertGreaterEqual(offset, usec * 1000 - after)
         self.assertLessEqual(offset, usec * 1000 - before)
 
+    def test_timedated_runs_confined(self):
+        # What keeps the machine's clock and files safe from the real timedated.
+        with self.real() as system:
+            pid = system.timedated_pid()
+            with open(f"/proc/{pid}/status") as f:
+                caps = {line.split(":")[0]: int(line.split()[1], 16) for line in f if line.startswith("Cap")}
+            cap_sys_time = 1 << 25
+            self.assertEqual([name for name, bits in caps.items() if bits & cap_sys_time], [], "no CAP_SYS_TIME")
+            with open(f"/proc/{pid}/maps") as f:
+                self.assertIn(system.shim, f.read())
+            with open(f"/proc/{pid}/environ") as f:
+                environ = dict(entry.split("=", 1) for entry in f.read().split("\0") if "=" in entry)
+            self.assertEqual(environ["DAYWHEEL_TIMESHIFT_FILE"], system.shift_file)
+            self.assertEqual(environ["DBUS_SYSTEM_BUS_ADDRESS"],
+                             "unix:path=" + os.path.join(system.dir, "system_bus_socket"))
+            with open(f"/proc/{pid}/mountinfo") as f:
+                etc = [line.split() for line in f if line.split()[4] == "/etc"]
+            self.assertTrue(etc and "ro" in etc[-1][5].split(","), "/etc read-only for timedated")
+            self.assertNotEqual(os.readlink(f"/proc/{pid}/ns/mnt"), os.readlink("/proc/self/ns/mnt"))
+
     def test_root_set_time_moves_the_fake_clock(self):
         with self.real() as system:
             before = timeshift.real_now_ns()
