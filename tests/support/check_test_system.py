@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Checks test_system.py and fake_timedated.py end to end over a private bus.
+"""Checks test_system.py, fake_timedated.py and the real-services mode end to end over a private bus.
 
 Run with /usr/bin/python3 check_test_system.py --shim PATH/libdaywheel_timeshift.so
-This process never loads the shim; only the programs it starts do.
+(as root, for the real services). This process never loads the shim; only the
+programs it starts do.
 """
 import argparse
 import os
@@ -12,6 +13,8 @@ import time
 import unittest
 
 import dbus
+import dbus.mainloop.glib
+from gi.repository import GLib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -22,6 +25,10 @@ SHIM = None
 SEC = timeshift.NS_PER_SEC
 NAME, PATH = "org.freedesktop.timedate1", "/org/freedesktop/timedate1"
 PROPS = "org.freedesktop.DBus.Properties"
+NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"]  # no CAP_SYS_TIME
+TARGET = 1893456000 * 1_000_000  # 2030-01-01T00:00:00Z
+SET_TIME = "org.freedesktop.timedate1.set-time"
+ROOT = os.geteuid() == 0  # polkitd takes an agent's answer from root only
 
 
 def real_minus_boot():
@@ -42,6 +49,46 @@ def shimmed_date(system):
     out = system.run(["date", "+%s"], capture_output=True, text=True, check=True)
     after = timeshift.real_now_ns()
     return int(out.stdout), before, after
+
+
+def send_set_time(usec, interactive, relative=False):
+    return ["dbus-send", "--system", "--print-reply", "--reply-timeout=20000", f"--dest={NAME}", PATH,
+            f"{NAME}.SetTime", f"int64:{usec}", f"boolean:{str(relative).lower()}",
+            f"boolean:{str(interactive).lower()}"]
+
+
+def start_as_nobody(system, command, agent=None):
+    """Starts command as nobody, with a polkit agent answering `agent` registered for it first."""
+    proc, go = test_system.start_held(NOBODY + command, env=system.env, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, text=True)
+    try:
+        handle = system.start_agent(proc.pid, agent) if agent else None
+    except BaseException:
+        go(False)
+        proc.communicate()
+        raise
+    go()
+    return proc, handle
+
+
+def set_ntp(system, enable, interactive=False, while_queued=None):
+    """SetNTP as root; returns once timedated announced the change, which it does when the unit's job is done.
+    while_queued(), if given, runs after the answer and before the job is let go."""
+    conn = dbus.bus.BusConnection(system.bus_address, mainloop=dbus.mainloop.glib.DBusGMainLoop())
+    loop = GLib.MainLoop()
+    changes = []
+    conn.add_signal_receiver(lambda _iface, changed, invalidated: changes.append((dict(changed), list(invalidated)))
+                             or loop.quit(), "PropertiesChanged", PROPS, NAME, PATH)
+    if while_queued:
+        system.hold_jobs()
+    conn.get_object(NAME, PATH).SetNTP(enable, interactive, dbus_interface=NAME, timeout=20)
+    if while_queued:
+        while_queued()
+        system.hold_jobs(False)
+    GLib.timeout_add_seconds(20, loop.quit)  # only so that a missing signal fails instead of hanging
+    loop.run()
+    conn.close()
+    return changes
 
 
 class Base(unittest.TestCase):
@@ -206,6 +253,9 @@ class CliTest(Base):
             (["--refuse", "org.freedesktop.DBus.Error.AccessDenied"], 1, "AccessDenied", 1709633700),
             (["--timedated-arg=--ntp"], 1, "AutomaticTimeSyncEnabled", 1709633700),
         ]
+        if ROOT:
+            cases += [(["--real-services"], 0, "", 1893456000),
+                      (["--real-services", "--ntp"], 1, "AutomaticTimeSyncEnabled", 1709633700)]
         for args, send_code, stderr_text, epoch in cases:
             with self.subTest(args):
                 result = self.cli("--now-epoch", "1709633700", *args, command=(
@@ -217,6 +267,294 @@ class CliTest(Base):
                 self.assertTrue(epoch <= int(seconds) < epoch + 60)
                 self.assertEqual(log, '{"usec_utc": 1893456000000000, "relative": false, "interactive": true}')
                 self.assertFalse(os.path.exists(folder), "temp dir left behind")
+
+    @unittest.skipUnless(ROOT, "the real services need root")
+    def test_agent_for_the_command(self):
+        # The command itself is the caller: its process is the one the agent is registered for.
+        cases = [("approve", 0, ""), ("deny", 1, "AccessDenied")]
+        for mode, code, stderr_text in cases:
+            with self.subTest(mode):
+                result = self.cli("--real-services", "--agent", mode, command=NOBODY + send_set_time(TARGET, True))
+                self.assertEqual(result.returncode, code, result.stderr)
+                self.assertIn(stderr_text, result.stderr)
+        self.assertEqual(self.cli("--agent", "approve", command="true").returncode, 2,
+                         "--agent needs the real services")
+        self.assertEqual(self.cli("--real-services", "--no-reply", command="true").returncode, 125)
+
+
+@unittest.skipUnless(ROOT, "the real services need root")
+class RealServicesTest(Base):
+    """Debian's timedated and polkitd on the private bus, timedated under the shim without CAP_SYS_TIME."""
+
+    def real(self, **options):
+        return test_system.TestSystem(SHIM, now_epoch=1709633700, services="real", **options)
+
+    def assertOffsetSetTo(self, system, usec, before, after):
+        offset = timeshift.read_offset(system.shift_file)
+        self.assertGreaterEqual(offset, usec * 1000 - after)
+        self.assertLessEqual(offset, usec * 1000 - before)
+
+    def test_timedated_runs_confined(self):
+        # What keeps the machine's clock and files safe from the real timedated.
+        with self.real() as system:
+            pid = system.timedated_pid()
+            with open(f"/proc/{pid}/status") as f:
+                caps = {line.split(":")[0]: int(line.split()[1], 16) for line in f if line.startswith("Cap")}
+            cap_sys_time = 1 << 25
+            self.assertEqual([name for name, bits in caps.items() if bits & cap_sys_time], [], "no CAP_SYS_TIME")
+            with open(f"/proc/{pid}/maps") as f:
+                self.assertIn(system.shim, f.read())
+            with open(f"/proc/{pid}/environ") as f:
+                environ = dict(entry.split("=", 1) for entry in f.read().split("\0") if "=" in entry)
+            self.assertEqual(environ["DAYWHEEL_TIMESHIFT_FILE"], system.shift_file)
+            self.assertEqual(environ["DBUS_SYSTEM_BUS_ADDRESS"],
+                             "unix:path=" + os.path.join(system.dir, "system_bus_socket"))
+            with open(f"/proc/{pid}/mountinfo") as f:
+                etc = [line.split() for line in f if line.split()[4] == "/etc"]
+            self.assertTrue(etc and "ro" in etc[-1][5].split(","), "/etc read-only for timedated")
+            self.assertNotEqual(os.readlink(f"/proc/{pid}/ns/mnt"), os.readlink("/proc/self/ns/mnt"))
+
+    def test_root_set_time_moves_the_fake_clock(self):
+        with self.real() as system:
+            before = timeshift.real_now_ns()
+            set_time(system, TARGET + 250_000)
+            after = timeshift.real_now_ns()
+            self.assertOffsetSetTo(system, TARGET + 250_000, before, after)
+            self.assertDateFollowsOffset(system)
+            offset = timeshift.read_offset(system.shift_file)
+            before = timeshift.real_now_ns()
+            set_time(system, -3600 * 1_000_000, relative=True, interactive=True)
+            after = timeshift.real_now_ns()
+            moved = timeshift.read_offset(system.shift_file) - offset
+            self.assertLessEqual(abs(moved + 3600 * SEC), after - before)
+
+            self.assertEqual(system.read_log(), [
+                {"usec_utc": TARGET + 250_000, "relative": False, "interactive": False},
+                {"usec_utc": -3600 * 1_000_000, "relative": True, "interactive": True},
+            ])
+            received = [c for c in system.timedated_received() if c["member"] == "SetTime"]
+            self.assertEqual([(c["sender"], c["cookie"]) for c in received],
+                             [(c["sender"], c["serial"]) for c in system.read_calls("SetTime")])
+            self.assertEqual([c["answer"] for c in system.read_calls("SetTime")],
+                             [{"error": None, "args": []}] * 2)
+            with open(system.timedated_log) as f:
+                self.assertEqual(f.read().count("Changed local time to"), 2)
+
+    def test_rejected_calls_leave_the_clock(self):
+        cases = [
+            ("absolute zero", {}, None, 0, "org.freedesktop.DBus.Error.InvalidArgs"),
+            ("ntp on from the start", {"ntp": True}, None, TARGET,
+             "org.freedesktop.timedate1.AutomaticTimeSyncEnabled"),
+            ("ntp started later", {}, lambda s: s.set_ntp_unit(active=True), TARGET,
+             "org.freedesktop.timedate1.AutomaticTimeSyncEnabled"),
+        ]
+        for what, options, prepare, usec, error in cases:
+            with self.subTest(what), self.real(**options) as system:
+                if prepare:
+                    prepare(system)
+                offset = timeshift.read_offset(system.shift_file)
+                with self.assertRaises(dbus.DBusException) as raised:
+                    set_time(system, usec)
+                self.assertEqual(raised.exception.get_dbus_name(), error)
+                self.assertEqual(timeshift.read_offset(system.shift_file), offset)
+                self.assertEqual(system.read_log(), [{"usec_utc": usec, "relative": False, "interactive": False}])
+                self.assertDateFollowsOffset(system)
+
+    def test_set_ntp_off_stops_and_disables_the_unit(self):
+        with self.real(ntp=True) as system:
+            self.assertTrue(timedated(system).Get(NAME, "NTP", dbus_interface=PROPS))
+            offset = timeshift.read_offset(system.shift_file)
+            refused = []
+
+            def set_time_while_the_job_runs():
+                with self.assertRaises(dbus.DBusException) as raised:
+                    set_time(system, TARGET)
+                refused.append(raised.exception)
+
+            changes = set_ntp(system, False, interactive=True, while_queued=set_time_while_the_job_runs)
+            # timedated refuses SetTime until the stop job it asked for is done, whatever the unit's state.
+            self.assertEqual((refused[0].get_dbus_name(), refused[0].get_dbus_message()),
+                             ("org.freedesktop.timedate1.AutomaticTimeSyncEnabled",
+                              "Previous request is not finished, refusing."))
+            self.assertEqual(timeshift.read_offset(system.shift_file), offset)
+            self.assertEqual(changes, [({"NTP": False}, [])])
+            self.assertFalse(timedated(system).Get(NAME, "NTP", dbus_interface=PROPS))
+            state = system.unit_state()
+            self.assertEqual((state["ActiveState"], state["UnitFileState"], state["Job"]),
+                             ("inactive", "disabled", [0, "/"]))
+            changing = [(c["member"], c["args"]) for c in system.read_unit_log() if c["member"] != "GetAll"]
+            self.assertEqual(changing, [("DisableUnitFiles", [[test_system.NTP_UNIT], False]), ("Reload", []),
+                                        ("StopUnit", [test_system.NTP_UNIT, "replace"])])
+            self.assertEqual([(c["args"], c["answer"]["error"]) for c in system.read_calls("SetNTP")],
+                             [([False, True], None)])
+
+            before = timeshift.real_now_ns()
+            set_time(system, TARGET)
+            self.assertOffsetSetTo(system, TARGET, before, timeshift.real_now_ns())
+            self.assertEqual(len(system.read_log()), 2)
+
+    def test_callers_without_cap_sys_time_ask_polkit(self):
+        cases = [
+            # agent, interactive, error, prompts
+            (None, True, "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", 0),
+            ("approve", True, None, 1),
+            ("deny", True, "org.freedesktop.DBus.Error.AccessDenied", 1),
+            ("cancel", True, "org.freedesktop.DBus.Error.AccessDenied", 1),
+            ("approve", False, "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", 0),
+        ]
+        with self.real() as system:
+            for agent, interactive, error, prompts in cases:
+                with self.subTest(agent=agent, interactive=interactive):
+                    offset = timeshift.read_offset(system.shift_file)
+                    before = timeshift.real_now_ns()
+                    proc, handle = start_as_nobody(system, send_set_time(TARGET, interactive), agent)
+                    _, stderr = proc.communicate(timeout=30)
+                    after = timeshift.real_now_ns()
+                    if error:
+                        self.assertNotEqual(proc.returncode, 0)
+                        self.assertIn(f"Error {error}", stderr)
+                        self.assertEqual(timeshift.read_offset(system.shift_file), offset)
+                    else:
+                        self.assertEqual(proc.returncode, 0, stderr)
+                        self.assertOffsetSetTo(system, TARGET, before, after)
+                    if handle:
+                        self.assertEqual([p["action_id"] for p in handle.prompts()], [SET_TIME] * prompts)
+                        self.assertEqual([i[0] for p in handle.prompts() for i in p["identities"]],
+                                         ["unix-user"] * prompts)
+                    self.assertEqual(system.read_log()[-1],
+                                     {"usec_utc": TARGET, "relative": False, "interactive": interactive})
+            self.assertEqual(len(system.read_log()), len(cases))
+
+    def test_one_kept_authorization_covers_set_ntp_and_set_time(self):
+        # One CheckAuthorization for set-time (auth_admin_keep, and it implies set-ntp) by the
+        # caller itself, then both calls without a prompt, with no interaction allowed.
+        script = f"""
+import dbus, dbus.mainloop.glib, os, sys
+from gi.repository import GLib
+conn = dbus.bus.BusConnection(os.environ["DBUS_SYSTEM_BUS_ADDRESS"], mainloop=dbus.mainloop.glib.DBusGMainLoop())
+authority = conn.get_object("org.freedesktop.PolicyKit1", "/org/freedesktop/PolicyKit1/Authority")
+subject = dbus.Struct(("system-bus-name", {{"name": conn.get_unique_name()}}), signature="sa{{sv}}")
+result = authority.CheckAuthorization(subject, "{SET_TIME}", dbus.Dictionary({{}}, signature="ss"), dbus.UInt32(1),
+                                      "", dbus_interface="org.freedesktop.PolicyKit1.Authority", timeout=20)
+assert result[0], result
+loop = GLib.MainLoop()
+conn.add_signal_receiver(lambda *_: loop.quit(), "PropertiesChanged", "{PROPS}", "{NAME}", "{PATH}")
+timedated = conn.get_object("{NAME}", "{PATH}")
+timedated.SetNTP(False, False, dbus_interface="{NAME}", timeout=20)
+GLib.timeout_add_seconds(20, loop.quit)
+loop.run()
+timedated.SetTime(dbus.Int64({TARGET}), False, False, dbus_interface="{NAME}", timeout=20)
+"""
+        with self.real(ntp=True) as system:
+            before = timeshift.real_now_ns()
+            proc, agent = start_as_nobody(system, [test_system.SYSTEM_PYTHON, "-c", script], "approve")
+            _, stderr = proc.communicate(timeout=60)
+            self.assertEqual(proc.returncode, 0, stderr)
+            self.assertOffsetSetTo(system, TARGET, before, timeshift.real_now_ns())
+            self.assertEqual([p["action_id"] for p in agent.prompts()], [SET_TIME])
+            self.assertEqual(system.unit_state()["ActiveState"], "inactive")
+
+    def test_timedated_killed_during_a_call(self):
+        with self.real() as system:
+            offset = timeshift.read_offset(system.shift_file)
+            proc, agent = start_as_nobody(system, send_set_time(TARGET, True), "hold")
+            deadline = time.monotonic() + 20
+            while not agent.prompts() and time.monotonic() < deadline and proc.poll() is None:
+                time.sleep(0.01)
+            self.assertEqual(len(agent.prompts()), 1, "the call waits at polkit")
+            killed = system.kill_timedated()
+            _, stderr = proc.communicate(timeout=30)
+            self.assertNotEqual(proc.returncode, 0)
+            self.assertIn("Error org.freedesktop.DBus.Error.NoReply", stderr)
+            self.assertEqual(timeshift.read_offset(system.shift_file), offset)
+            self.assertIsNone(system.timedated_pid())
+
+            before = timeshift.real_now_ns()
+            set_time(system, TARGET)
+            self.assertOffsetSetTo(system, TARGET, before, timeshift.real_now_ns())
+            self.assertNotIn(system.timedated_pid(), (None, killed), "the bus started a new timedated")
+            self.assertEqual([e["interactive"] for e in system.read_log()], [True, False])
+
+    def test_teardown_ends_every_service(self):
+        with self.real() as system:
+            pid, folder = system.timedated_pid(), system.dir
+            procs = (system.bus, system.systemd1, system.polkitd)
+            agent = system.start_agent(os.getpid(), "deny")
+        self.assertFalse(os.path.exists(folder))
+        self.assertTrue(all(p.returncode is not None for p in (*procs, agent.proc)))
+        self.assertFalse(test_system.running(pid), "timedated outlived its test system")
+
+    def test_systemd1_stand_in_answers_as_the_manager(self):
+        unit, manager_path = test_system.NTP_UNIT, "/org/freedesktop/systemd1"
+        manager_iface = "org.freedesktop.systemd1.Manager"
+        with self.real(no_timedated=True) as system:
+            conn = dbus.bus.BusConnection(system.bus_address, mainloop=dbus.mainloop.glib.DBusGMainLoop())
+            manager = conn.get_object(test_system.SYSTEMD1, manager_path)
+
+            def call(method, *args, signature=None):
+                return getattr(manager, method)(*args, dbus_interface=manager_iface, signature=signature)
+
+            for what, method, args, signature, error in [
+                ("wrong argument types", "StartUnit", (7, "replace"), "us", "org.freedesktop.DBus.Error.InvalidArgs"),
+                ("too few arguments", "StopUnit", (unit,), "s", "org.freedesktop.DBus.Error.InvalidArgs"),
+                ("bad job mode", "StartUnit", (unit, "sometimes"), None, "org.freedesktop.DBus.Error.InvalidArgs"),
+                ("isolate a stop", "StopUnit", (unit, "isolate"), None, "org.freedesktop.DBus.Error.InvalidArgs"),
+                ("start a unit without file", "StartUnit", ("nope.service", "replace"), None,
+                 "org.freedesktop.systemd1.NoSuchUnit"),
+                ("get a unit never loaded", "GetUnit", ("other.service",), None, "org.freedesktop.systemd1.NoSuchUnit"),
+                ("enable a unit without file", "EnableUnitFiles", (["nope.service"], False, True), None,
+                 "org.freedesktop.systemd1.NoSuchUnit"),
+            ]:
+                with self.subTest(what), self.assertRaises(dbus.DBusException) as raised:
+                    call(method, *args, signature=signature)
+                self.assertEqual(raised.exception.get_dbus_name(), error)
+            unit_object = conn.get_object(test_system.SYSTEMD1, call("LoadUnit", "nope.service"))
+            self.assertEqual(unit_object.Get("org.freedesktop.systemd1.Unit", "LoadState", dbus_interface=PROPS),
+                             "not-found")
+
+            # The file state the manager reports follows the files at the next reload.
+            self.assertEqual(list(call("EnableUnitFiles", [unit], False, True)[1]), [
+                ("symlink", f"/etc/systemd/system/sysinit.target.wants/{unit}", f"/lib/systemd/system/{unit}")])
+            self.assertEqual(system.unit_state()["UnitFileState"], "disabled")
+            call("Reload")
+            self.assertEqual(system.unit_state()["UnitFileState"], "enabled")
+
+            # A job: the reply with its path first, then JobNew, then JobRemoved with the result.
+            loop, events = GLib.MainLoop(), []
+            for signal_name in ("JobNew", "JobRemoved"):
+                conn.add_signal_receiver(lambda *args, member: events.append((member, *map(str, args))),
+                                         signal_name, manager_iface, test_system.SYSTEMD1, manager_path,
+                                         member_keyword="member")
+            conn.add_signal_receiver(lambda *_: loop.quit(), "JobRemoved", manager_iface, test_system.SYSTEMD1,
+                                     manager_path)
+            changes = []
+            conn.add_signal_receiver(lambda iface, changed, _: changes.append((str(iface), dict(changed))),
+                                     "PropertiesChanged", PROPS, test_system.SYSTEMD1,
+                                     "/org/freedesktop/systemd1/unit/systemd_2dtimesyncd_2eservice")
+            call("Subscribe")
+            manager.StartUnit(unit, "replace", dbus_interface=manager_iface,
+                              reply_handler=lambda job: events.append(("reply", str(job))),
+                              error_handler=lambda e: events.append(("error", str(e))) or loop.quit())
+            GLib.timeout_add_seconds(20, loop.quit)  # only so that a missing signal fails instead of hanging
+            loop.run()
+            job = events[0][1] if events else ""
+            self.assertTrue(job.startswith("/org/freedesktop/systemd1/job/"), events)
+            job_id = job.rsplit("/", 1)[1]
+            self.assertEqual(events, [("reply", job), ("JobNew", job_id, job, unit),
+                                      ("JobRemoved", job_id, job, unit, "done")])
+            self.assertEqual(changes, [("org.freedesktop.systemd1.Unit",
+                                        {"ActiveState": "active", "SubState": "running"})])
+            self.assertEqual((system.unit_state()["ActiveState"], system.unit_state()["Job"]), ("active", [0, "/"]))
+            with self.assertRaises(dbus.DBusException) as raised:
+                call("Subscribe")
+            self.assertEqual(raised.exception.get_dbus_name(), "org.freedesktop.systemd1.AlreadySubscribed")
+            conn.close()
+
+    def test_refuses_what_only_the_fake_can_do(self):
+        for options in ({"refuse": "org.freedesktop.DBus.Error.AccessDenied"}, {"no_reply": True},
+                        {"timedated_args": ["--ntp"]}):
+            with self.subTest(options), self.assertRaises(ValueError):
+                test_system.TestSystem(SHIM, services="real", **options)
 
 
 def main():
