@@ -35,6 +35,23 @@ public:
         return s;
     }
 
+    // A reader marks a day as the mouse does: a press is a click, which the
+    // page ignores on a cell without a day. Such a cell offers none.
+    QStringList actionNames() const override
+    {
+        if (!cell()->speech().selectable)
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            cell()->press();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
 private:
     DayCell *cell() const { return static_cast<DayCell *>(widget()); }
 };

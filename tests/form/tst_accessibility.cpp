@@ -88,6 +88,8 @@ private slots:
     void aNewTextIsAnnounced();
     void dayCellsSpeakDateAndState_data();
     void dayCellsSpeakDateAndState();
+    void pressingACellClicksIt_data();
+    void pressingACellClicksIt();
     void aMarkIsAnnounced();
     void aNewPageRenamesTheCells();
     void theMessageBoxIsReadOut();
@@ -314,6 +316,43 @@ void TestAccessibility::dayCellsSpeakDateAndState()
     QCOMPARE(iface->role(), QAccessible::Cell);
     QVERIFY(iface->state().selectable);
     QCOMPARE(bool(iface->state().selected), selected);
+}
+
+void TestAccessibility::pressingACellClicksIt_data()
+{
+    QTest::addColumn<int>("markFirst");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<QString>("spoken");
+    // 1 March 2024 is a Friday: cell 5 holds day 1, cell 9 today (the 5th), cells 0-4 no day.
+    QTest::newRow("a plain day") << -1 << 16 << true << 16 << "Tuesday 12 March 2024, selected";
+    QTest::newRow("another day moves the mark") << 16 << 5 << true << 5 << "Friday 1 March 2024, selected";
+    QTest::newRow("today takes no mark") << 16 << 9 << true << 16 << "Tuesday 5 March 2024, today";
+    QTest::newRow("a cell without a day") << -1 << 0 << false << -1 << "";
+    QTest::newRow("a cell without a day keeps the mark") << 16 << 0 << false << 16 << "";
+}
+
+// A reader marks a day through the cell's action, exactly as a click does; a
+// cell without a day offers nothing, and pressing it anyway changes nothing.
+void TestAccessibility::pressingACellClicksIt()
+{
+    QFETCH(int, markFirst);
+    QFETCH(int, press);
+    QFETCH(bool, offered);
+    QFETCH(int, marked);
+    QFETCH(QString, spoken);
+    if (markFirst >= 0)
+        f->clickCell(markFirst);
+    QAccessibleActionInterface *actions = accessible(f->cell(press))->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), offered);
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+
+    QCOMPARE(f->cellsWithBackground(cell_colours::kRed), marked < 0 ? QList<int>{} : QList<int>{marked});
+    QCOMPARE(spokenName(f->cell(press)), spoken);
+    QCOMPARE(bool(accessible(f->cell(press))->state().selected), press == marked);
 }
 
 // Marking a day changes what its cell says and that it is selected; a reader
