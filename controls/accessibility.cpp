@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace daywheel {
 
@@ -33,6 +35,23 @@ public:
         return s;
     }
 
+    // A reader marks a day as the mouse does: a press is a click, which the
+    // page ignores on a cell without a day. Such a cell offers none.
+    QStringList actionNames() const override
+    {
+        if (!cell()->speech().selectable)
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            cell()->press();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
 private:
     DayCell *cell() const { return static_cast<DayCell *>(widget()); }
 };
@@ -41,14 +60,36 @@ private:
 // ("MARCH", "2024", "Combo3"), which says nothing of what the box is for.
 // This one speaks the accessible name ("Month") and gives the text as the
 // value, with the same children: the drop-down list, then the edit field.
-class BoxAccessible final : public QAccessibleWidget {
+// Qt's AT-SPI bridge passes a value on only as a number, so the text is also
+// the box's own read-only text, where a screen reader such as Orca reads a
+// combo box that has no entry child or selected item: "Month, combo box, MARCH".
+class BoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit BoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit BoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+        // A reader that has read the text hears of each change of it.
+        const auto announce = [box, said = shownText(box)](const QString &shown) mutable {
+            QAccessibleTextUpdateEvent update(box, 0, said, shown);
+            said = shown;
+            QAccessible::updateAccessibility(&update);
+        };
+        if (box->isEditable())
+            QObject::connect(box->lineEdit(), &QLineEdit::textChanged, box, announce);
+        else
+            QObject::connect(box, &QComboBox::currentTextChanged, box, announce);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
+            return shownText(box());
         return QAccessibleWidget::text(t);
     }
 
@@ -96,8 +137,73 @@ public:
         QAccessibleWidget::doAction(actionName);
     }
 
+    // The text is read, not edited, here: typing and its caret belong to the edit field.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = shownText(box());
+        startOffset = qBound(0, startOffset, int(shown.size()));
+        endOffset = endOffset < 0 ? int(shown.size()) : qBound(startOffset, endOffset, int(shown.size()));
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText(box()).size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        if (box()->isEditable())
+            return lineText()->characterRect(offset);
+        const QString shown = shownText(box());
+        if (offset < 0 || offset >= shown.size())
+            return QRect();
+        // Where the style writes a list-only box's text: left in its edit field.
+        QStyleOptionComboBox option;
+        option.initFrom(box());
+        const QRect field = box()->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, box());
+        const QFontMetrics metrics = box()->fontMetrics();
+        const QRect glyph(field.left() + 1 + metrics.horizontalAdvance(shown.left(offset)),
+                          field.center().y() - metrics.height() / 2,
+                          metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        return QRect(box()->mapToGlobal(glyph.topLeft()), glyph.size());
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        if (box()->isEditable())
+            return lineText()->offsetAtPoint(point);
+        for (int offset = 0; offset < characterCount(); ++offset)
+            if (characterRect(offset).contains(point))
+                return offset;
+        return -1;
+    }
+
 private:
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+
+    // What the box shows: the edit field's text, or the chosen entry's.
+    static QString shownText(const QComboBox *box)
+    {
+        return box->isEditable() ? box->lineEdit()->text() : box->currentText();
+    }
+
+    QAccessibleTextInterface *lineText() const
+    {
+        return QAccessible::queryAccessibleInterface(box()->lineEdit())->textInterface();
+    }
 };
 
 QAccessibleInterface *factory(const QString &className, QObject *object)

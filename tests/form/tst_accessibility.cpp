@@ -36,8 +36,19 @@ void recordEvent(QAccessibleEvent *event)
     if (!g_events)
         return;
     // The event lives on the sender's stack: keep the facts, not the event.
-    auto *copy = new QAccessibleEvent(event->object(), event->type());
-    g_events->append(copy);
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+        g_events->append(new QAccessibleTextUpdateEvent(event->object(), update->changePosition(),
+                                                        update->textRemoved(), update->textInserted()));
+        return;
+    }
+    g_events->append(new QAccessibleEvent(event->object(), event->type()));
+}
+
+void tick(const FormFixture &f)
+{
+    QVERIFY(QMetaObject::invokeMethod(f.form->findChild<QTimer *>(QStringLiteral("Timer1")), "timeout",
+                                      Qt::DirectConnection));
 }
 
 }  // namespace
@@ -71,8 +82,14 @@ private slots:
     void controlNames_data();
     void controlNames();
     void boxesGiveTheirTextAsValue();
+    void boxesGiveTheirTextToRead_data();
+    void boxesGiveTheirTextToRead();
+    void aNewTextIsAnnounced_data();
+    void aNewTextIsAnnounced();
     void dayCellsSpeakDateAndState_data();
     void dayCellsSpeakDateAndState();
+    void pressingACellClicksIt_data();
+    void pressingACellClicksIt();
     void aMarkIsAnnounced();
     void aNewPageRenamesTheCells();
     void theMessageBoxIsReadOut();
@@ -109,8 +126,7 @@ void TestAccessibility::everyShownControlHasAName()
         }
     };
     // One tick puts the time into the time text.
-    QVERIFY(QMetaObject::invokeMethod(f->form->findChild<QTimer *>(QStringLiteral("Timer1")), "timeout",
-                                      Qt::DirectConnection));
+    tick(*f);
     QAccessibleInterface *window = accessible(f->form.get());
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Daywheel"));
     walk(window);
@@ -188,6 +204,90 @@ void TestAccessibility::boxesGiveTheirTextAsValue()
     QCOMPARE(year->text(), QStringLiteral("2024"));
 }
 
+void TestAccessibility::boxesGiveTheirTextToRead_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    // After one tick at 10:15:00.
+    QTest::newRow("month") << "Combo1" << "Month" << "MARCH";
+    QTest::newRow("year") << "Combo2" << "Year" << "2024";
+    QTest::newRow("hour") << "Combo3" << "Hour" << "10";
+    QTest::newRow("minute") << "Combo4" << "Minute" << "15";
+    QTest::newRow("second") << "Combo5" << "Second" << "0";
+    QTest::newRow("half of the day") << "Combo6" << "AM or PM" << "AM";
+}
+
+// AT-SPI hands on a value only as a number, so a reader gets the box's text
+// through its text interface (Orca reads a combo box's own text when it has no
+// entry child), while the name stays what the box is for.
+void TestAccessibility::boxesGiveTheirTextToRead()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    tick(*f);
+    QWidget *box = f->find(control);
+    QAccessibleInterface *iface = accessible(box);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Value), shown);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(shown.size()));
+    QCOMPARE(text->text(0, text->characterCount()), shown);
+    QCOMPARE(text->text(0, -1), shown);  // AT-SPI's "to the end"
+    QCOMPARE(text->text(1, 1), QString());
+    QCOMPARE(text->selectionCount(), 0);
+
+    // The first character is where the box shows it, so a reader's pointer finds it.
+    const QRect first = text->characterRect(0);
+    QVERIFY2(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(first),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height())));
+    if (!qobject_cast<EditBox *>(box))  // an edit field's geometry is its own line edit's
+        QCOMPARE(text->offsetAtPoint(first.center()), 0);
+    QVERIFY(text->characterRect(int(shown.size())).isEmpty());
+}
+
+void TestAccessibility::aNewTextIsAnnounced_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a list-only box") << "Combo1" << "APRIL" << "MARCH" << "APRIL";
+    QTest::newRow("an editable box") << "Combo2" << "2025" << "2024" << "2025";
+    // The year check puts back the last accepted year: the edit field never shows the letter.
+    QTest::newRow("a text put back") << "Combo2" << "2024x" << "2024" << "2024";
+}
+
+// A reader that has read a box's text hears of each new text it shows, once
+// and with what it replaced, and of none that the box only held while a check ran.
+void TestAccessibility::aNewTextIsAnnounced()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, written);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QWidget *box = f->find(control);
+    QCOMPARE(accessible(box)->textInterface()->text(0, -1), before);
+    qDeleteAll(events);
+    events.clear();
+
+    if (auto *edit = qobject_cast<EditBox *>(box))
+        edit->setText(written);
+    else
+        f->listBox(qPrintable(control))->setText(written);
+
+    QCOMPARE(accessible(box)->textInterface()->text(0, -1), after);
+    QStringList updates;
+    for (QAccessibleEvent *e : std::as_const(events))
+        if (e->object() == box && e->type() == QAccessible::TextUpdated) {
+            const auto *update = static_cast<QAccessibleTextUpdateEvent *>(e);
+            updates << update->textRemoved() + u'>' + update->textInserted();
+        }
+    QCOMPARE(updates, before == after ? QStringList() : QStringList{before + u'>' + after});
+}
+
 void TestAccessibility::dayCellsSpeakDateAndState_data()
 {
     QTest::addColumn<int>("day");
@@ -216,6 +316,43 @@ void TestAccessibility::dayCellsSpeakDateAndState()
     QCOMPARE(iface->role(), QAccessible::Cell);
     QVERIFY(iface->state().selectable);
     QCOMPARE(bool(iface->state().selected), selected);
+}
+
+void TestAccessibility::pressingACellClicksIt_data()
+{
+    QTest::addColumn<int>("markFirst");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<QString>("spoken");
+    // 1 March 2024 is a Friday: cell 5 holds day 1, cell 9 today (the 5th), cells 0-4 no day.
+    QTest::newRow("a plain day") << -1 << 16 << true << 16 << "Tuesday 12 March 2024, selected";
+    QTest::newRow("another day moves the mark") << 16 << 5 << true << 5 << "Friday 1 March 2024, selected";
+    QTest::newRow("today takes no mark") << 16 << 9 << true << 16 << "Tuesday 5 March 2024, today";
+    QTest::newRow("a cell without a day") << -1 << 0 << false << -1 << "";
+    QTest::newRow("a cell without a day keeps the mark") << 16 << 0 << false << 16 << "";
+}
+
+// A reader marks a day through the cell's action, exactly as a click does; a
+// cell without a day offers nothing, and pressing it anyway changes nothing.
+void TestAccessibility::pressingACellClicksIt()
+{
+    QFETCH(int, markFirst);
+    QFETCH(int, press);
+    QFETCH(bool, offered);
+    QFETCH(int, marked);
+    QFETCH(QString, spoken);
+    if (markFirst >= 0)
+        f->clickCell(markFirst);
+    QAccessibleActionInterface *actions = accessible(f->cell(press))->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), offered);
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+
+    QCOMPARE(f->cellsWithBackground(cell_colours::kRed), marked < 0 ? QList<int>{} : QList<int>{marked});
+    QCOMPARE(spokenName(f->cell(press)), spoken);
+    QCOMPARE(bool(accessible(f->cell(press))->state().selected), press == marked);
 }
 
 // Marking a day changes what its cell says and that it is selected; a reader

@@ -1,0 +1,259 @@
+#!/usr/bin/python3
+"""What a screen reader gets from Daywheel: the built program on a fake clock and
+a fake timedated, in an X server of its own, with accessibility on and an AT-SPI
+bus of the test's own, read from outside with pyatspi as Orca reads it.
+
+    /usr/bin/python3 tests/e2e/test_screen_reader.py --daywheel build/daywheel \
+        --shim build/tests/support/libdaywheel_timeshift.so [unittest arguments]
+"""
+import argparse
+import contextlib
+import os
+import sys
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+sys.path[:0] = [HERE, os.path.join(HERE, os.pardir, "support")]
+import daywheel_window as dw  # noqa: E402
+import timeshift  # noqa: E402
+from accessibility_bus import AccessibilityBus  # noqa: E402
+from daywheel_window import RED, WHITE  # noqa: E402
+from desktop import Xvfb  # noqa: E402
+from test_system import TestSystem  # noqa: E402
+
+TZ = "Europe/Berlin"
+SEC = timeshift.NS_PER_SEC
+READ_TIMEOUT = 5.0
+
+DAYWHEEL = SHIM = None
+DESKTOP = BUS = None
+pyatspi = Atspi = GLib = None  # imported once the test's own AT-SPI bus is up
+HEARD = []  # the text changes the reader has heard of
+
+
+def setUpModule():
+    global DESKTOP, BUS, pyatspi, Atspi, GLib
+    DESKTOP = Xvfb()
+    DESKTOP.start()
+    unittest.addModuleCleanup(DESKTOP.stop)
+    BUS = AccessibilityBus(DESKTOP)
+    BUS.start()
+    unittest.addModuleCleanup(BUS.stop)
+    # The reader finds the bus as on a desktop: from the display and the session bus.
+    os.environ.update({k: v for k, v in BUS.env().items() if k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+    os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+    import pyatspi as module
+    from gi.repository import Atspi as atspi, GLib as glib
+    pyatspi, Atspi, GLib = module, atspi, glib
+    # Listening before any program starts: Qt only sends the events someone listens for.
+    pyatspi.Registry.registerEventListener(HEARD.append, "object:text-changed:insert")
+    unittest.addModuleCleanup(pyatspi.Registry.deregisterEventListener, HEARD.append,
+                              "object:text-changed:insert")
+
+
+def real_minus_boot():
+    return time.clock_gettime_ns(time.CLOCK_REALTIME) - time.clock_gettime_ns(time.CLOCK_BOOTTIME)
+
+
+def dispatch_events():
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
+def read_until(value, wanted, what):
+    """Polls value() until it equals wanted, handling events meanwhile; returns it."""
+    last = []
+
+    def check():
+        dispatch_events()
+        last[:] = [value()]
+        return last[0] == wanted
+
+    try:
+        dw.wait_until(check, READ_TIMEOUT, what)
+    except AssertionError as e:
+        raise AssertionError("%s; last read %r" % (e, last[0] if last else None)) from None
+    return wanted
+
+
+def descendants(acc):
+    """Everything below acc, depth first; a list's own rows (the year list has 9999) are left out."""
+    for child in acc:
+        if child is None:
+            continue
+        yield child
+        if not child.getState().contains(pyatspi.STATE_MANAGES_DESCENDANTS):
+            yield from descendants(child)
+
+
+def own_text(acc):
+    if "Text" not in pyatspi.listInterfaces(acc):
+        return None
+    text = acc.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def selected_children(acc):
+    if "Selection" not in pyatspi.listInterfaces(acc):
+        return []
+    selection = acc.querySelection()
+    return [selection.getSelectedChild(i) for i in range(selection.nSelectedChildren)]
+
+
+def spoken_value(combo):
+    """What Orca reads as a combo box's value: the text of its one editable entry,
+    else its (or its list's) one selected child, else the combo box's own text."""
+    entries = [c for c in combo if c.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+               and c.getState().contains(pyatspi.STATE_EDITABLE)]
+    if len(entries) == 1:
+        return own_text(entries[0])
+    for holder in (combo, combo[0]):
+        selected = selected_children(holder)
+        if len(selected) == 1:
+            return selected[0].name
+    return own_text(combo)
+
+
+def actions(acc):
+    if "Action" not in pyatspi.listInterfaces(acc):
+        return []
+    action = acc.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def page_problems(image, year, month):
+    """Which day cells differ from month/year's page in having a caption or not."""
+    first, last = dw.month_page(year, month)
+    return ["cell %d" % i for i, cell in enumerate(dw.cells(image)) if cell.has_text != (first <= i <= last)]
+
+
+def marks(image):
+    """The indices of the day cells shown red."""
+    return [i for i, cell in enumerate(dw.cells(image)) if cell.background == RED]
+
+
+class ScreenReaderTest(unittest.TestCase):
+    def setUp(self):
+        relation = real_minus_boot()
+
+        def real_clock_untouched():
+            # NTP slews by microseconds; only a step of the machine's clock moves this much.
+            self.assertLess(abs(real_minus_boot() - relation), SEC, "the machine's clock was stepped")
+
+        self.addCleanup(real_clock_untouched)
+        dispatch_events()
+        HEARD.clear()
+
+    @contextlib.contextmanager
+    def running(self, now):
+        """Daywheel started at local time `now` with accessibility on; yields it and its AT-SPI application."""
+        with TestSystem(SHIM, now=now, tz=TZ) as system:
+            system.env.update({"DBUS_SESSION_BUS_ADDRESS": BUS.session_address,
+                               "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+            with dw.Daywheel(DESKTOP, system, DAYWHEEL) as app:
+                self.system = system
+                found = dw.wait_until(lambda: self.application_of(app.proc.pid), READ_TIMEOUT,
+                                      "daywheel among the AT-SPI applications")
+                # Read what the program says now, not what an earlier answer said.
+                found.set_cache_mask(Atspi.Cache.NONE)
+                yield app, found
+
+    @staticmethod
+    def application_of(pid):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == pid:
+                return application
+        return None
+
+    def find(self, root, role, name):
+        found = [acc for acc in descendants(root) if acc.getRole() == role and acc.name == name]
+        self.assertEqual(len(found), 1, "one %s named %r" % (role, name))
+        return found[0]
+
+    def boxes(self, window):
+        return {acc.name: acc for acc in descendants(window) if acc.getRole() == pyatspi.ROLE_COMBO_BOX}
+
+    def test_every_box_gives_its_name_and_its_text(self):
+        with self.running("2024-03-05T10:15:00") as (app, application):
+            self.assertEqual(application.name, "Daywheel")
+            window = application[0]
+            self.assertEqual(window.name, "Daywheel")
+            boxes = self.boxes(window)
+            self.assertEqual(sorted(boxes), sorted(["Month", "Year", "Hour", "Minute", "Second", "AM or PM"]))
+            # The first tick fills the time fields.
+            read_until(lambda: spoken_value(boxes["AM or PM"]), "AM", "the first tick")
+            expected = [
+                # box name, its text after a tick at 10:15
+                ("Month", "MARCH"),
+                ("Year", "2024"),
+                ("Hour", "10"),
+                ("Minute", "15"),
+                ("AM or PM", "AM"),
+            ]
+            for name, text in expected:
+                with self.subTest(box=name):
+                    self.assertEqual(spoken_value(boxes[name]), text, "what a reader speaks")
+                    self.assertEqual(own_text(boxes[name]), text, "the box's own text")
+            with self.subTest(box="Second"):
+                # The second of the last tick, which may come between the two readings.
+                before = self.system.now_ns() // SEC
+                read = [spoken_value(boxes["Second"]), own_text(boxes["Second"])]
+                ticked = [str(s % 60) for s in range(before - 1, self.system.now_ns() // SEC + 1)]
+                for text in read:
+                    self.assertIn(text, ticked)
+
+    def test_a_new_month_reaches_the_reader(self):
+        with self.running("2024-03-05T10:15:00") as (app, application):
+            month = self.boxes(application[0])["Month"]
+            self.assertTrue(month.getState().contains(pyatspi.STATE_FOCUSED), "the month box has the focus")
+            dispatch_events()
+            HEARD.clear()
+            DESKTOP.key("Down")
+            read_until(lambda: spoken_value(month), "APRIL", "the month box's text")
+            self.assertEqual(month.name, "Month", "the name stays what the box is for")
+            read_until(lambda: [e.any_data for e in HEARD if e.source == month], ["APRIL"],
+                       "the new text announced once")
+            app.wait_for(lambda image: page_problems(image, 2024, 4), "the page of April")
+
+    def test_a_reader_marks_a_day_through_its_action(self):
+        with self.running("2024-03-05T10:15:00") as (app, application):
+            days = self.find(application[0], pyatspi.ROLE_FRAME, "Days of the month")
+            cells = [c for c in days if c.getRole() == pyatspi.ROLE_TABLE_CELL]
+            self.assertEqual(len(cells), 42)
+            first, _ = dw.month_page(2024, 3)
+            cell = cells[first + 11]
+            self.assertEqual(cell.name, "Tuesday 12 March 2024")
+            self.assertIn("Press", actions(cell))
+
+            self.assertTrue(cell.queryAction().doAction(actions(cell).index("Press")))
+            app.wait_for(lambda image: [] if marks(image) == [first + 11] else ["marked: %s" % marks(image)],
+                         "the 12th marked red")
+            read_until(lambda: cell.name, "Tuesday 12 March 2024, selected", "the marked cell's name")
+            self.assertTrue(cell.getState().contains(pyatspi.STATE_SELECTED))
+
+            blank = cells[0]
+            self.assertEqual((blank.name, actions(blank)), ("", []), "a cell without a day offers no action")
+            with contextlib.suppress(GLib.Error):  # the bridge may refuse an action it does not offer
+                self.assertFalse(blank.queryAction().doAction(0))
+            # The program answers these after the press: the page has taken it, if at all.
+            self.assertEqual(cell.name, "Tuesday 12 March 2024, selected", "the mark stays on the 12th")
+            self.assertFalse(blank.getState().contains(pyatspi.STATE_SELECTED))
+            image = app.grab()
+            self.assertEqual(marks(image), [first + 11], "the screen keeps the mark on the 12th")
+            self.assertEqual(dw.cells(image)[0].background, WHITE)
+
+
+def main():
+    global DAYWHEEL, SHIM
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--daywheel", required=True, help="the built daywheel binary")
+    parser.add_argument("--shim", required=True, help="libdaywheel_timeshift.so")
+    args, rest = parser.parse_known_args()
+    DAYWHEEL, SHIM = os.path.abspath(args.daywheel), os.path.abspath(args.shim)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
