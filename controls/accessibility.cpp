@@ -32,6 +32,9 @@ public:
         const DayCell::Speech speech = cell()->speech();
         s.selectable = speech.selectable;
         s.selected = speech.selected;
+        // The keyboard's ring is the grid's focus: the window's focus stays in Text1.
+        s.focusable = speech.selectable;
+        s.focused = cell()->isRinged();
         return s;
     }
 

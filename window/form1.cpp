@@ -10,6 +10,7 @@
 #include "controls/twips.h"
 #include "window/control_factory.h"
 
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,15 @@ using layout::Id;
 QString qs(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The window is a frame to assistive technology, as a main window is; a plain
+// widget would be a filler, which screen readers do not announce as a window.
+QAccessibleInterface *windowFace(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("daywheel::Form1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
 }
 
 }  // namespace
@@ -49,6 +59,8 @@ Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
     setFixedSize(place.size());
 
     installAccessibility();
+    static const bool windowFaceInstalled = (QAccessible::installFactory(windowFace), true);
+    Q_UNUSED(windowFaceInstalled);
     createControls();
 
     CalendarControls calendar;

@@ -81,7 +81,8 @@ enum class Colour { Default, WindowGrey, Highlight, HighlightText, TitleBarText,
 
 enum class Face { Standard, Banner, Heading };  // Standard: the window's own font
 
-inline constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+// Left is the design's left in every locale: a right-to-left one must not move the texts.
+inline constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
 inline constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
 struct Control {

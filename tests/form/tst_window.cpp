@@ -4,6 +4,7 @@
 #include "clock/clock_face.h"
 
 #include <QFrame>
+#include <QScopeGuard>
 
 using namespace daywheel;
 using namespace daywheel::test;
@@ -25,6 +26,7 @@ private slots:
     void colours();
     void paintsTheSeparatorWhite();
     void laysOutTheHands();
+    void leftAlignedTextsStayLeftInRightToLeftLocales();
 
 private:
     std::unique_ptr<FormFixture> f;
@@ -198,6 +200,40 @@ void TestWindow::laysOutTheHands()
         // Ticks turn the ends; the start and the width are the face's as laid out.
         QCOMPARE(face->hand(h.hand).start, QPointF(6000, 2650));
         QCOMPARE(face->hand(h.hand).width, double(h.width));
+    }
+}
+
+namespace {
+
+// The first column from the left in which the widget's picture differs from its background.
+int firstInkColumn(QWidget *w)
+{
+    const QImage image = w->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background)
+                return x;
+    return -1;
+}
+
+}  // namespace
+
+// In ar_EG or fa_IR Qt lays widgets out right to left and the dates are written
+// in a right-to-left script; the design's left-aligned texts (the today line,
+// the headings, the day numbers, the weekdays) must still stand at the left.
+void TestWindow::leftAlignedTextsStayLeftInRightToLeftLocales()
+{
+    f.reset();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    f = std::make_unique<FormFixture>(at(2024, 3, 5));
+    const QString arabicDate = QStringLiteral("\u0665\u200f/\u0663\u200f/\u0662\u0660\u0662\u0664");
+    for (const char *name : {"Label9", "Label10", "Label12", "Label13", "Label8_5", "Label2"}) {
+        auto *label = f->find<QLabel>(QString::fromLatin1(name));
+        label->setText(arabicDate);
+        const int ink = firstInkColumn(label);
+        QVERIFY2(ink >= 0 && ink < 4, qPrintable(QStringLiteral("%1 starts at %2").arg(name).arg(ink)));
     }
 }
 
