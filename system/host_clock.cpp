@@ -9,6 +9,9 @@
 #include <QDBusVariant>
 #include <cerrno>
 #include <ctime>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace daywheel {
 
@@ -76,6 +79,16 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, PolkitSubject &su
     return argument;
 }
 
+// Whether this process may set the clock itself: timedated then needs no polkit.
+bool holdsSysTime()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    return data[CAP_SYS_TIME / 32].effective & (1u << (CAP_SYS_TIME % 32));
+}
+
 using PolkitDetails = QMap<QString, QString>;
 
 }  // namespace
@@ -136,26 +149,23 @@ SetClockResult HostClock::setClock(const ClockRequest &request)
     return SetClockResult::refused(refusalForBusError(reply->errorName(), reply->errorMessage()));
 }
 
-// One password prompt for both calls: an authorisation for our own action,
-// which implies timedated's set-ntp and set-time, is asked for once and kept by
-// polkit for the two calls that follow. Where polkit does not know the action
-// (a build run from its source tree) the two calls ask for themselves.
-SetClockResult HostClock::authoriseOnce()
+// polkit's answer for `action`: authorised, refused with a reason, or none
+// (no polkit, or an action it does not know).
+std::optional<SetClockResult> HostClock::checkAuthorization(const QString &action)
 {
     static const bool registered = (qDBusRegisterMetaType<PolkitSubject>(), qDBusRegisterMetaType<PolkitDetails>(), true);
     Q_UNUSED(registered);
     QDBusMessage check = QDBusMessage::createMethodCall(kPolkit, kPolkitPath, kPolkitAuthority,
                                                         QStringLiteral("CheckAuthorization"));
-    const PolkitSubject subject{QStringLiteral("system-bus-name"),
-                                {{QStringLiteral("name"), bus().baseService()}}};
+    const PolkitSubject subject{QStringLiteral("system-bus-name"), {{QStringLiteral("name"), bus().baseService()}}};
     const quint32 allowUserInteraction = 1;
-    check << QVariant::fromValue(subject) << QString::fromLatin1(kSetClockAction)
-          << QVariant::fromValue(PolkitDetails{}) << allowUserInteraction << QString();
+    check << QVariant::fromValue(subject) << action << QVariant::fromValue(PolkitDetails{}) << allowUserInteraction
+          << QString();
     const std::optional<QDBusMessage> reply = call(check);
     if (!reply)
-        return {SetClockResult::Outcome::Abandoned, {}};
+        return SetClockResult{SetClockResult::Outcome::Abandoned, {}};
     if (!isReply(*reply) || reply->arguments().isEmpty())
-        return {};  // no polkit, or not our action: timedated asks for each call itself
+        return std::nullopt;
     bool authorised = false;
     bool challenge = false;
     PolkitDetails details;
@@ -164,10 +174,27 @@ SetClockResult HostClock::authoriseOnce()
     result >> authorised >> challenge >> details;
     result.endStructure();
     if (authorised)
+        return SetClockResult{};
+    const bool dismissed = details.value(QStringLiteral("polkit.dismissed")) == QLatin1String("true");
+    return SetClockResult::refused(refusalForBusError(
+        dismissed ? QStringLiteral("org.freedesktop.PolicyKit1.Error.Cancelled")
+                  : QStringLiteral("org.freedesktop.PolicyKit1.Error.NotAuthorized"),
+        {}));
+}
+
+// One password prompt for both calls, as desktop settings panels do: polkit
+// keeps an authorisation it asked for, and our own action implies timedated's
+// set-ntp and set-time. Where polkit does not know our action (a build run
+// from its source tree), timedated's own set-time, which implies set-ntp in
+// systemd's policy, serves the same way; failing both, each call asks itself.
+SetClockResult HostClock::authoriseOnce()
+{
+    if (holdsSysTime())
         return {};
-    if (details.value(QStringLiteral("polkit.dismissed")) == QLatin1String("true"))
-        return SetClockResult::refused(refusalForBusError(QStringLiteral("org.freedesktop.PolicyKit1.Error.Cancelled"), {}));
-    return SetClockResult::refused(refusalForBusError(QStringLiteral("org.freedesktop.PolicyKit1.Error.NotAuthorized"), {}));
+    for (const QString &action : {QString::fromLatin1(kSetClockAction), QStringLiteral("org.freedesktop.timedate1.set-time")})
+        if (const std::optional<SetClockResult> answer = checkAuthorization(action))
+            return *answer;
+    return {};
 }
 
 std::optional<bool> HostClock::ntpIsOn()

@@ -31,6 +31,7 @@ private:
     // The answer to `message`; none when the program began to close while it was pending.
     std::optional<QDBusMessage> call(const QDBusMessage &message);
     std::optional<bool> ntpIsOn();
+    std::optional<SetClockResult> checkAuthorization(const QString &action);
     SetClockResult authoriseOnce();
 
     std::optional<QDBusConnection> m_bus;
