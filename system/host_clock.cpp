@@ -2,16 +2,12 @@
 
 #include "system/busy_wait.h"
 #include "system/clock_refusals.h"
+#include "system/polkit_check.h"
 
-#include <QDBusArgument>
-#include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <cerrno>
 #include <ctime>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace daywheel {
 
@@ -57,47 +53,8 @@ QDBusMessage timedateCall(const QString &method)
     return call;
 }
 
-// polkit's subject (sa{sv}): this program, as the bus knows it.
-struct PolkitSubject {
-    QString kind;
-    QVariantMap details;
-};
-
-QDBusArgument &operator<<(QDBusArgument &argument, const PolkitSubject &subject)
-{
-    argument.beginStructure();
-    argument << subject.kind << subject.details;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, PolkitSubject &subject)
-{
-    argument.beginStructure();
-    argument >> subject.kind >> subject.details;
-    argument.endStructure();
-    return argument;
-}
-
-// Whether this process may set the clock itself: timedated then needs no polkit.
-bool holdsSysTime()
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-    if (syscall(SYS_capget, &header, data) != 0)
-        return false;
-    return data[CAP_SYS_TIME / 32].effective & (1u << (CAP_SYS_TIME % 32));
-}
-
-using PolkitDetails = QMap<QString, QString>;
 
 }  // namespace
-
-}  // namespace daywheel
-
-Q_DECLARE_METATYPE(daywheel::PolkitSubject)
-
-namespace daywheel {
 
 HostClock::HostClock(QDBusConnection bus, std::chrono::milliseconds timeout)
     : m_bus(std::move(bus)), m_timeout(timeout)
@@ -149,39 +106,6 @@ SetClockResult HostClock::setClock(const ClockRequest &request)
     return SetClockResult::refused(refusalForBusError(reply->errorName(), reply->errorMessage()));
 }
 
-// polkit's answer for `action`: authorised, refused with a reason, or none
-// (no polkit, or an action it does not know).
-std::optional<SetClockResult> HostClock::checkAuthorization(const QString &action)
-{
-    static const bool registered = (qDBusRegisterMetaType<PolkitSubject>(), qDBusRegisterMetaType<PolkitDetails>(), true);
-    Q_UNUSED(registered);
-    QDBusMessage check = QDBusMessage::createMethodCall(kPolkit, kPolkitPath, kPolkitAuthority,
-                                                        QStringLiteral("CheckAuthorization"));
-    const PolkitSubject subject{QStringLiteral("system-bus-name"), {{QStringLiteral("name"), bus().baseService()}}};
-    const quint32 allowUserInteraction = 1;
-    check << QVariant::fromValue(subject) << action << QVariant::fromValue(PolkitDetails{}) << allowUserInteraction
-          << QString();
-    const std::optional<QDBusMessage> reply = call(check);
-    if (!reply)
-        return SetClockResult{SetClockResult::Outcome::Abandoned, {}};
-    if (!isReply(*reply) || reply->arguments().isEmpty())
-        return std::nullopt;
-    bool authorised = false;
-    bool challenge = false;
-    PolkitDetails details;
-    const QDBusArgument result = reply->arguments().constFirst().value<QDBusArgument>();
-    result.beginStructure();
-    result >> authorised >> challenge >> details;
-    result.endStructure();
-    if (authorised)
-        return SetClockResult{};
-    const bool dismissed = details.value(QStringLiteral("polkit.dismissed")) == QLatin1String("true");
-    return SetClockResult::refused(refusalForBusError(
-        dismissed ? QStringLiteral("org.freedesktop.PolicyKit1.Error.Cancelled")
-                  : QStringLiteral("org.freedesktop.PolicyKit1.Error.NotAuthorized"),
-        {}));
-}
-
 // One password prompt for both calls, as desktop settings panels do: polkit
 // keeps an authorisation it asked for, and our own action implies timedated's
 // set-ntp and set-time. Where polkit does not know our action (a build run
@@ -191,9 +115,17 @@ SetClockResult HostClock::authoriseOnce()
 {
     if (holdsSysTime())
         return {};
-    for (const QString &action : {QString::fromLatin1(kSetClockAction), QStringLiteral("org.freedesktop.timedate1.set-time")})
-        if (const std::optional<SetClockResult> answer = checkAuthorization(action))
-            return *answer;
+    for (const QString &action : {QString::fromLatin1(kSetClockAction), QStringLiteral("org.freedesktop.timedate1.set-time")}) {
+        switch (checkAuthorization(bus(), action, m_timeout)) {
+        case PolkitAnswer::Authorised: return {};
+        case PolkitAnswer::Abandoned: return {SetClockResult::Outcome::Abandoned, {}};
+        case PolkitAnswer::Dismissed:
+            return SetClockResult::refused(refusalForBusError(QStringLiteral("org.freedesktop.PolicyKit1.Error.Cancelled"), {}));
+        case PolkitAnswer::NotAuthorised:
+            return SetClockResult::refused(refusalForBusError(QStringLiteral("org.freedesktop.PolicyKit1.Error.NotAuthorized"), {}));
+        case PolkitAnswer::NoAnswer: break;
+        }
+    }
     return {};
 }
 

@@ -31,7 +31,6 @@ private:
     // The answer to `message`; none when the program began to close while it was pending.
     std::optional<QDBusMessage> call(const QDBusMessage &message);
     std::optional<bool> ntpIsOn();
-    std::optional<SetClockResult> checkAuthorization(const QString &action);
     SetClockResult authoriseOnce();
 
     std::optional<QDBusConnection> m_bus;

@@ -1,0 +1,91 @@
+#include "system/polkit_check.h"
+
+#include "system/busy_wait.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCall>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace daywheel {
+
+namespace {
+
+// polkit's subject (sa{sv}): this program, as the bus knows it.
+struct PolkitSubject {
+    QString kind;
+    QVariantMap details;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const PolkitSubject &subject)
+{
+    argument.beginStructure();
+    argument << subject.kind << subject.details;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, PolkitSubject &subject)
+{
+    argument.beginStructure();
+    argument >> subject.kind >> subject.details;
+    argument.endStructure();
+    return argument;
+}
+
+using PolkitDetails = QMap<QString, QString>;
+
+}  // namespace
+
+}  // namespace daywheel
+
+Q_DECLARE_METATYPE(daywheel::PolkitSubject)
+
+namespace daywheel {
+
+PolkitAnswer checkAuthorization(QDBusConnection &bus, const QString &action, std::chrono::milliseconds timeout)
+{
+    static const bool registered = (qDBusRegisterMetaType<PolkitSubject>(), qDBusRegisterMetaType<PolkitDetails>(), true);
+    Q_UNUSED(registered);
+    QDBusMessage check = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.PolicyKit1"), QStringLiteral("/org/freedesktop/PolicyKit1/Authority"),
+        QStringLiteral("org.freedesktop.PolicyKit1.Authority"), QStringLiteral("CheckAuthorization"));
+    const PolkitSubject subject{QStringLiteral("system-bus-name"), {{QStringLiteral("name"), bus.baseService()}}};
+    const quint32 allowUserInteraction = 1;
+    check << QVariant::fromValue(subject) << action << QVariant::fromValue(PolkitDetails{}) << allowUserInteraction
+          << QString();
+    const QDBusPendingCall pending = bus.asyncCall(check, int(timeout.count()));
+    if (!waitBusyFor(pending))
+        return PolkitAnswer::Abandoned;
+    const QDBusMessage reply = pending.reply();
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return PolkitAnswer::NoAnswer;
+
+    bool authorised = false;
+    bool challenge = false;
+    PolkitDetails details;
+    const QDBusArgument result = reply.arguments().constFirst().value<QDBusArgument>();
+    result.beginStructure();
+    result >> authorised >> challenge >> details;
+    result.endStructure();
+    if (authorised)
+        return PolkitAnswer::Authorised;
+    if (details.value(QStringLiteral("polkit.dismissed")) == QLatin1String("true"))
+        return PolkitAnswer::Dismissed;
+    return PolkitAnswer::NotAuthorised;
+}
+
+bool holdsSysTime()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    return data[CAP_SYS_TIME / 32].effective & (1u << (CAP_SYS_TIME % 32));
+}
+
+}  // namespace daywheel
