@@ -1,5 +1,8 @@
 #include "system/locale_texts.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QList>
 #include <QLocale>
 
 namespace daywheel {
@@ -11,54 +14,242 @@ QString shortDateText(QDate date)
 
 namespace {
 
-// As a regular expression's \w and \s without Unicode properties: ASCII only.
-bool isWordChar(QChar c)
+// A time format in the parts QLocale reads it in. Written out rather than as a
+// regular expression: the clock's first tick would otherwise load and compile
+// one, about half a megabyte of memory for one format.
+struct Part {
+    enum Kind { Field, Quoted, Mark } kind;  // Mark: one character that stands for itself
+    QString text;                            // as written in the format
+};
+
+bool isAsciiLetter(QChar c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-bool isBlank(QChar c)
+QList<Part> partsOf(const QString &format)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+    QList<Part> parts;
+    const qsizetype n = format.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = format[i];
+        qsizetype j = i + 1;
+        Part::Kind kind = Part::Mark;
+        if (c == u'\'') {
+            kind = Part::Quoted;
+            for (; j < n; ++j) {
+                if (format[j] != u'\'')
+                    continue;
+                if (j + 1 < n && format[j + 1] == u'\'') {
+                    ++j;  // '' inside quotes is a quote
+                    continue;
+                }
+                ++j;
+                break;
+            }
+        } else if (isAsciiLetter(c)) {
+            kind = Part::Field;
+            if (c == u'a' || c == u'A') {
+                if (j < n && (format[j] == u'p' || format[j] == u'P'))
+                    ++j;
+            } else {
+                while (j < n && format[j] == c)
+                    ++j;
+            }
+        }
+        parts.append({kind, format.mid(i, j - i)});
+        i = j;
+    }
+    return parts;
+}
+
+QString joined(const QList<Part> &parts)
+{
+    QString format;
+    for (const Part &part : parts)
+        format += part.text;
+    return format;
+}
+
+QChar letterOf(const Part &part)
+{
+    return part.kind == Part::Field ? part.text[0] : QChar();
+}
+
+bool isComma(QChar c)
+{
+    return c == u',' || c == u'\u060C' || c == u'\u3001' || c == u'\uFF0C';  // Latin, Arabic, ideographic, full-width
+}
+
+bool isOpening(const Part &part)
+{
+    return part.kind == Part::Mark && part.text[0].category() == QChar::Punctuation_Open;
+}
+
+bool isClosing(const Part &part)
+{
+    return part.kind == Part::Mark && part.text[0].category() == QChar::Punctuation_Close;
+}
+
+bool isBlankOrComma(const Part &part)
+{
+    return part.kind == Part::Mark && (part.text[0].isSpace() || isComma(part.text[0]));
+}
+
+// A field, quoted text or a mark other than a blank, a comma or a bracket among parts [from, to).
+bool hasMoreThanPunctuation(const QList<Part> &parts, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i)
+        if (!isBlankOrComma(parts[i]) && !isOpening(parts[i]) && !isClosing(parts[i]))
+            return true;
+    return false;
+}
+
+// Part k goes with the blanks and commas on either side of it and the brackets
+// around it; a bracket that does not close around it stays.
+void takeOut(QList<Part> &parts, qsizetype k)
+{
+    qsizetype first = k, last = k;
+    int opening = 0, closing = 0;
+    while (first > 0 && (isBlankOrComma(parts[first - 1]) || isOpening(parts[first - 1])))
+        opening += isOpening(parts[--first]);
+    while (last + 1 < parts.size() && (isBlankOrComma(parts[last + 1]) || isClosing(parts[last + 1])))
+        closing += isClosing(parts[++last]);
+    while (opening > closing)
+        opening -= isOpening(parts[first++]);
+    while (closing > opening)
+        closing -= isClosing(parts[last--]);
+    const bool between =
+        hasMoreThanPunctuation(parts, 0, first) && hasMoreThanPunctuation(parts, last + 1, parts.size());
+    parts.remove(first, last - first + 1);
+    if (between)
+        parts.insert(first, {Part::Mark, QStringLiteral(" ")});
+}
+
+// The letters QLocale formats in a time; any other ASCII letter it prints as it stands.
+bool isTimeField(QChar letter)
+{
+    return QStringView(u"hHmszaA").contains(letter);
 }
 
 }  // namespace
 
-// Written out rather than as a regular expression: the clock's first tick would
-// otherwise load and compile one, about half a megabyte of memory for one format.
-QString withoutZoneName(const QString &format)
+QString clockFormat(const QString &format)
 {
-    QString out;
-    out.reserve(format.size());
-    const qsizetype n = format.size();
-    qsizetype i = 0;
-    while (i < n) {
-        // A match starts at the first blank of a run, or at the word itself.
-        qsizetype j = i;
-        while (j < n && isBlank(format[j]))
-            ++j;
-        const qsizetype wordStart = j;
-        while (j < n && format[j] == u't')
-            ++j;
-        const bool word = j > wordStart && (wordStart == 0 || !isWordChar(format[wordStart - 1]))
-                          && (j == n || !isWordChar(format[j]));
-        if (word) {
-            while (j < n && isBlank(format[j]))
-                ++j;
-            i = j;  // the blanks, the word and the blanks after it go
+    QList<Part> parts = partsOf(format);
+    for (qsizetype k = 0; k < parts.size();) {
+        const QChar letter = letterOf(parts[k]);
+        if (letter == u'B' || letter == u'b') {
+            parts[k].text = QStringLiteral("AP");  // also turns "h" into the 12-hour hour
+        } else if (!letter.isNull() && !isTimeField(letter)) {
+            takeOut(parts, k);
+            k = 0;  // the parts before k may have gone with it
             continue;
         }
-        out += format[i];
-        ++i;
+        ++k;
     }
-    return out.trimmed();
+    return joined(parts);
+}
+
+QString withSeconds(const QString &format)
+{
+    QList<Part> parts = partsOf(format);
+    qsizetype hour = -1, minute = -1;
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        const QChar letter = letterOf(parts[k]);
+        if (letter == u's')
+            return format;
+        if (letter == u'm' && minute < 0)
+            minute = k;
+        if ((letter == u'h' || letter == u'H') && minute < 0)
+            hour = k;
+    }
+    if (minute < 0)
+        return format;
+    const bool oneMark = hour >= 0 && minute - hour == 2 && parts[hour + 1].kind == Part::Mark
+                         && !parts[hour + 1].text[0].isSpace() && !parts[hour + 1].text[0].isLetter();
+    const QString mark = oneMark ? parts[hour + 1].text : QStringLiteral(":");
+    const QString seconds = parts[minute].text.size() == 1 ? QStringLiteral("s") : QStringLiteral("ss");
+    parts.insert(minute + 1, {Part::Field, seconds});
+    parts.insert(minute + 1, {Part::Mark, mark});
+    return joined(parts);
+}
+
+namespace {
+
+// The day period as the locale writes it ("e pasdites"), not in capitals.
+QString withOwnCase(const QString &format)
+{
+    QList<Part> parts = partsOf(format);
+    for (Part &part : parts)
+        if (letterOf(part) == u'A' || letterOf(part) == u'a')
+            part.text = QStringLiteral("Ap");
+    return joined(parts);
+}
+
+// Shown as 12-hour by QLocale: an hour "h" in a format with a day period.
+bool isTwelveHour(const QString &format)
+{
+    bool hour = false, period = false;
+    for (const Part &part : partsOf(format)) {
+        hour = hour || letterOf(part) == u'h';
+        period = period || letterOf(part) == u'a' || letterOf(part) == u'A';
+    }
+    return hour && period;
+}
+
+// The widest text of the format over a day: every hour, so every day period, with
+// minutes and seconds of each tens digit and the widest units digit.
+qreal widestText(const ClockTimeFormat &clock, const QFontMetricsF &metrics)
+{
+    int widestDigit = 0;
+    for (int d = 1; d < 10; ++d)
+        if (metrics.horizontalAdvance(clock.locale.toString(d))
+            > metrics.horizontalAdvance(clock.locale.toString(widestDigit)))
+            widestDigit = d;
+    qreal widest = 0;
+    for (int h = 0; h < 24; ++h) {
+        for (int tens = 0; tens < 6; ++tens) {
+            const int value = 10 * tens + widestDigit;
+            widest = qMax(widest, metrics.horizontalAdvance(clock.text(QTime(h, value, value))));
+        }
+    }
+    return widest;
+}
+
+}  // namespace
+
+ClockTimeFormat clockTimeFormat(const QLocale &locale, const QFont &font, int width)
+{
+    const QString longForm = clockFormat(locale.timeFormat(QLocale::LongFormat));
+    const QString shortForm = withSeconds(clockFormat(locale.timeFormat(QLocale::ShortFormat)));
+    const ClockTimeFormat candidates[] = {
+        {locale, longForm},
+        {locale, shortForm},
+        {locale, withOwnCase(longForm)},
+        {locale, withOwnCase(shortForm)},
+        {QLocale::c(), isTwelveHour(shortForm) ? QStringLiteral("h:mm:ss AP") : QStringLiteral("HH:mm:ss")},
+    };
+    const QFontMetricsF metrics(font);
+    const ClockTimeFormat *narrowest = nullptr;
+    qreal narrowestWidth = 0;
+    for (const ClockTimeFormat &candidate : candidates) {
+        const qreal widest = widestText(candidate, metrics);
+        if (widest <= width)
+            return candidate;
+        if (!narrowest || widest < narrowestWidth) {
+            narrowest = &candidate;
+            narrowestWidth = widest;
+        }
+    }
+    return *narrowest;
 }
 
 QString timeText(QTime time)
 {
-    // The long format is the one with seconds; it also names the zone ("t"), which a clock face does not need.
-    static const QString format = withoutZoneName(QLocale::system().timeFormat(QLocale::LongFormat));
-    return QLocale::system().toString(time, format);
+    static const ClockTimeFormat clock{QLocale::system(),
+                                       clockFormat(QLocale::system().timeFormat(QLocale::LongFormat))};
+    return clock.text(time);
 }
 
 }  // namespace daywheel

@@ -2,16 +2,43 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QTime>
+
+class QFont;
 
 namespace daywheel {
 
 QString shortDateText(QDate date);
-// The locale's time with seconds, without a time-zone name.
+
+// A locale's time format made fit for a clock. The zone name ("t") goes with the
+// blanks, commas and brackets around it; between two other parts it leaves one
+// blank. A day period the toolkit would print as a literal letter ("B", "b")
+// becomes AM/PM, and any other letter it cannot format goes as the zone name does.
+QString clockFormat(const QString &format);
+
+// The format with seconds: when it has none, "ss" ("s" after a lone "m") follows the
+// minutes, after the mark that stands between hours and minutes, else after ":".
+QString withSeconds(const QString &format);
+
+// The clock's time text: a locale and a time format in it.
+struct ClockTimeFormat {
+    QLocale locale;
+    QString format;
+
+    QString text(QTime time) const { return locale.toString(time, format); }
+};
+
+// How the clock writes the time in `locale` on a label `width` pixels wide in
+// `font`: the first of these in which every time of day fits, else the narrowest:
+// the long time form, the short form with seconds, each of them with the day
+// period as the locale writes it rather than in capitals, and, for a locale whose
+// words do not fit (or whose script the font lacks), the C locale's form with the
+// same 12- or 24-hour hour. It measures texts: work it out once, not per tick.
+ClockTimeFormat clockTimeFormat(const QLocale &locale, const QFont &font, int width);
+
+// The time in the system locale's long form made fit for a clock, whatever its width.
 QString timeText(QTime time);
-// A time format without its zone name: each word made only of "t" goes, with the
-// blanks around it; the result is trimmed.
-QString withoutZoneName(const QString &format);
 
 }  // namespace daywheel

@@ -51,16 +51,20 @@ void TestWeekOfTicks::aWeekOfTicksKeepsItsMemory()
     auto *face = f.form->findChild<ClockFace *>(QStringLiteral("Image1"));
     // The test delivers the ticks itself, as fast as they go.
     timer->setInterval(24 * 3600 * 1000);
+    EditBox *secondField = f.editBox("Combo5");
     const QDateTime start = f.clock.now();
 
     QElapsedTimer elapsed;
     elapsed.start();
     qint64 afterHour = 0;
+    qint64 behind = 0;  // painted ticks after which the second field did not show the clock's second
     for (qint64 tick = 1; tick <= kTicksPerWeek; ++tick) {
         f.clock.advance(kTickMs);
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-        if (tick % kTicksPerPaint == 0)
+        if (tick % kTicksPerPaint == 0) {
             QCoreApplication::processEvents();
+            behind += secondField->text() != QString::number(f.clock.now().time().second());
+        }
         if (tick == kTicksPerHour) {
             afterHour = residentBytes();
         } else if (tick % (24 * kTicksPerHour) == 0) {
@@ -76,10 +80,13 @@ void TestWeekOfTicks::aWeekOfTicksKeepsItsMemory()
     qInfo("resident after the first hour %lld bytes (%.2f MiB), at the end %lld bytes (%.2f MiB), difference %+lld bytes",
           afterHour, afterHour / double(kOneMiB), atEnd, atEnd / double(kOneMiB), atEnd - afterHour);
 
-    // The week really ran: the clock is a week on and the fields show its time.
-    QCOMPARE(f.clock.now(), start.addMSecs(kTicksPerWeek * kTickMs));
-    QCOMPARE(f.editBox("Combo5")->text(), QString::number(f.clock.now().time().second()));
-    QCOMPARE(f.editBox("Combo4")->text(), QString::number(f.clock.now().time().minute()));
+    // The window followed the clock all week, and after a week of real time across the
+    // end of summer time it shows an hour earlier than at the start: 09:15:00.
+    QCOMPARE(behind, 0);
+    QCOMPARE(f.label("Label15")->text(), QStringLiteral("09:15:00"));
+    const QStringList fields{f.editBox("Combo3")->text(), f.editBox("Combo4")->text(), secondField->text(),
+                             f.listBox("Combo6")->currentText()};
+    QCOMPARE(fields, (QStringList{"9", "15", "0", "AM"}));
     QVERIFY(face->hand(ClockFace::Second).visible);
     QVERIFY2(afterHour > 0 && atEnd > 0, "no /proc/self/statm");
     QVERIFY2(qAbs(atEnd - afterHour) < kOneMiB, "resident memory grew over the week");

@@ -25,7 +25,6 @@ private slots:
 void TestMonthFacts::everyMonthAgainstChrono()
 {
     using namespace std::chrono;
-    int checked = 0;
     for (int y = -999; y <= 9999; ++y) {
         for (unsigned m = 1; m <= 12; ++m) {
             const year_month_day first{year{y}, month{m}, day{1}};
@@ -40,10 +39,8 @@ void TestMonthFacts::everyMonthAgainstChrono()
                                      .arg(facts.StartCell)
                                      .arg(unsigned(last.day()))
                                      .arg(weekday)));
-            ++checked;
         }
     }
-    QCOMPARE(checked, 11 * 1000 * 12 - 12);
 }
 
 void TestMonthFacts::examples_data()

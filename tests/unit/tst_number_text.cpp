@@ -1,7 +1,11 @@
 #include "system/number_text.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
+#include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace daywheel;
 
@@ -61,15 +65,21 @@ void TestNumberText::refuses()
     QVERIFY(!isNumber(text));
 }
 
+// Under a C library locale whose decimal point is a comma.
 void TestNumberText::ignoresTheLocalesDecimalComma()
 {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);  // a copy: the next call overwrites it
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        QSKIP("no de_DE.UTF-8 locale here; scripts/install-deps --test generates it");
+    const QLocale previousDefault;
     QLocale::setDefault(QLocale(QLocale::German));
-    const char *previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        QLocale::setDefault(previousDefault);
+    });
     QCOMPARE(readNumber(QStringLiteral("2.5")).value(), 2.5);
     QVERIFY(!isNumber(QStringLiteral("2,5")));
     QCOMPARE(numberText(2.5), QStringLiteral("2.5"));
-    std::setlocale(LC_NUMERIC, previous ? previous : "C");
-    QLocale::setDefault(QLocale::c());
 }
 
 void TestNumberText::writes_data()
