@@ -4,6 +4,7 @@
 #pragma once
 
 #include "clock/hand_geometry.h"
+#include "system/locale_texts.h"
 
 #include <QDate>
 #include <QObject>
@@ -56,6 +57,7 @@ private:
 
     SystemClock &m_clock;
     MessageBox &m_messages;
+    const ClockTimeFormat m_timeFormat;  // how Label15 writes the time
 
     std::array<hands::TwipPoint, 3> HandRest{};  // Line1, Line2, Line3 as laid out
     QDate ShownDate;  // the day of the last tick, to which the fields' time belongs

@@ -9,6 +9,7 @@
 #include "system/system_clock.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 
 namespace daywheel {
@@ -34,7 +35,9 @@ void showTurned(ClockFace &face, ClockFace::Hand hand, hands::TwipPoint rest, do
 }  // namespace
 
 ClockPanel::ClockPanel(const ClockControls &controls, SystemClock &clock, MessageBox &messages, QObject *parent)
-    : QObject(parent), ClockControls(controls), m_clock(clock), m_messages(messages)
+    : QObject(parent), ClockControls(controls), m_clock(clock), m_messages(messages),
+      // The label's width is fixed: the form that fits it is worked out once.
+      m_timeFormat(clockTimeFormat(QLocale::system(), Label15->font(), Label15->contentsRect().width()))
 {
     for (EditBox *field : {Combo3, Combo4, Combo5})
         field->setStepText(steppedNumberText);  // Down from "07" picks 8
@@ -56,7 +59,7 @@ void ClockPanel::Timer1_Timer()
     const QDateTime now = m_clock.now();
     const QTime time = now.time();
     ShownDate = now.date();
-    Label15->setText(timeText(time));
+    Label15->setText(m_timeFormat.text(time));
 
     const int s = time.second();
     Combo5->setText(QString::number(s));

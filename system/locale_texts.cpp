@@ -245,11 +245,4 @@ ClockTimeFormat clockTimeFormat(const QLocale &locale, const QFont &font, int wi
     return *narrowest;
 }
 
-QString timeText(QTime time)
-{
-    static const ClockTimeFormat clock{QLocale::system(),
-                                       clockFormat(QLocale::system().timeFormat(QLocale::LongFormat))};
-    return clock.text(time);
-}
-
 }  // namespace daywheel

@@ -38,7 +38,4 @@ struct ClockTimeFormat {
 // same 12- or 24-hour hour. It measures texts: work it out once, not per tick.
 ClockTimeFormat clockTimeFormat(const QLocale &locale, const QFont &font, int width);
 
-// The time in the system locale's long form made fit for a clock, whatever its width.
-QString timeText(QTime time);
-
 }  // namespace daywheel

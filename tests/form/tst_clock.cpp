@@ -50,6 +50,13 @@ QPointF handEnd(double length, double angle)
     return kPivot + QPointF(length * std::sin(angle), -length * std::cos(angle));
 }
 
+// What Label15 shows for `time`: the form of the system locale that fits the label.
+QString timeText(const Form1 &form, QTime time)
+{
+    const auto *label = form.findChild<QLabel *>(QStringLiteral("Label15"));
+    return clockTimeFormat(QLocale::system(), label->font(), label->contentsRect().width()).text(time);
+}
+
 double radians(double degrees)
 {
     return 3.14 * degrees / 180;
@@ -188,7 +195,7 @@ void TestClock::fieldsFollowTheClock()
     f.clock.set(QDateTime(QDate(2024, 3, 5), time));
     tick(*f.form);
     QCOMPARE(fields(f), shown);
-    QCOMPARE(f.label("Label15")->text(), timeText(time));
+    QCOMPARE(f.label("Label15")->text(), timeText(*f.form, time));
 }
 
 // Hand positions: the second angle 6 s degrees, the minute angle 6 m degrees plus a sixtieth
@@ -393,7 +400,7 @@ void TestClock::setsTheFieldsTime()
     QCOMPARE(f.clock.now(), QDateTime(stopped, set));
     QVERIFY(timer1(*f.form)->isActive());
     tick(*f.form);
-    QCOMPARE(f.label("Label15")->text(), timeText(set));
+    QCOMPARE(f.label("Label15")->text(), timeText(*f.form, set));
 }
 
 // From a tick at 14:05:09: one message, the clock as it was, and the clock running again.
@@ -480,7 +487,7 @@ void TestClock::aTickReadsTheClockOnce()
     auto text = [&](const char *name) { return form.findChild<EditBox *>(QString::fromLatin1(name))->text(); };
     const QTime shown(text("Combo3").toInt(), text("Combo4").toInt(), text("Combo5").toInt());
     QVERIFY(shown.isValid());
-    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label15"))->text(), timeText(shown));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label15"))->text(), timeText(form, shown));
     const double second = radians(6.0 * shown.second());
     QCOMPARE(image1(form)->hand(ClockFace::Minute).end,
              handEnd(kMinuteHand, radians(6.0 * shown.minute()) + second / 60));
