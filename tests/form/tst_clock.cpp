@@ -489,8 +489,9 @@ void TestClock::aTickReadsTheClockOnce()
     QVERIFY(shown.isValid());
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label15"))->text(), timeText(form, shown));
     const double second = radians(6.0 * shown.second());
-    QCOMPARE(image1(form)->hand(ClockFace::Minute).end,
-             handEnd(kMinuteHand, radians(6.0 * shown.minute()) + second / 60));
+    const QPointF miss = image1(form)->hand(ClockFace::Minute).end
+                         - handEnd(kMinuteHand, radians(6.0 * shown.minute()) + second / 60);
+    QVERIFY(std::hypot(miss.x(), miss.y()) < 0.01);  // the end point is kept in single precision
 }
 
 // Escape in any time field: nothing is set, the fields show the clock's time at
