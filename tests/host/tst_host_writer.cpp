@@ -1,6 +1,6 @@
-// The host clock writer against a fake timedated on a private system bus, with
-// the test shim standing in for the machine's clock. Each CTest registration
-// starts the fake timedated in one behaviour and runs the functions made for it.
+// The host clock writer against a fake timedated, or Debian's own, on a private
+// system bus, with the test shim standing in for the machine's clock. Each CTest
+// registration starts timedated in one behaviour and runs the functions made for it.
 #include "doubles/recording_message_box.h"
 #include "system/clock_refusals.h"
 #include "system/host_clock.h"
