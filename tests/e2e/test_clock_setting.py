@@ -94,10 +94,12 @@ class ClockSettingTest(e2e.DaywheelTest):
         self.assertEqual(call["args"][1:], [False, True], "absolute, interactive")
         return local(call["args"][0] * 1000)
 
-    def wait_for_set_clock(self, what):
-        """Waits until a SetTime has been answered with success; returns that call."""
+    def wait_for_set_clock(self, app, what):
+        """Waits until a SetTime has been answered with success; returns that call. A box fails it at once."""
         def succeeded():
             ok = [c for c in self.system.read_calls("SetTime") if c["answer"] and c["answer"]["error"] is None]
+            if not ok and len(app.top_levels()) > 1:
+                raise AssertionError("a box instead of %s; calls: %s" % (what, self.system.read_calls()))
             return ok[-1] if ok else None
 
         return dw.wait_until(succeeded, TURN_OFF_TIMEOUT, what)
@@ -224,9 +226,15 @@ class AutomaticTimeOnTest(ClockSettingTest):
                 self.assertEqual(timeshift.read_offset(self.system.shift_file), offset, "the clock stays")
                 self.assertNoMoreBoxes(app)
 
+    TURN_OFFS = [
+        # what is set, whether the NTP unit's stop job is slow (held until a while after SetNTP)
+        ("date", False),
+        ("time", True),
+    ]
+
     def test_turn_off_and_set_stops_the_unit_and_sets_the_clock(self):
-        for what in ("date", "time"):
-            with self.subTest(what), self.running("2024-03-05T10:15:00", services="real", ntp=True) as app:
+        for what, slow in self.TURN_OFFS:
+            with self.subTest(what, slow=slow), self.running("2024-03-05T10:15:00", services="real", ntp=True) as app:
                 if what == "date":
                     self.mark(app, 12)
                     app.click(dw.COMMAND5)
@@ -235,11 +243,18 @@ class AutomaticTimeOnTest(ClockSettingTest):
                     app.click(dw.COMMAND6)
                 box = self.wait_for_box(app)
                 self.assertBoxSays(box, "question")
+                self.system.hold_jobs(slow)
                 # From Cancel, which has the focus, on to "Turn off and set", and press it.
                 box.focus()
                 app.desktop.key("Tab", "space")
+                if slow:
+                    # timedated refuses SetTime until the job is done; the program must wait for it.
+                    dw.wait_until(lambda: [c for c in self.system.read_calls("SetNTP") if c["answer"]],
+                                  dw.STEP_TIMEOUT, "SetNTP answered")
+                    time.sleep(AFTERMATH)
+                    self.system.hold_jobs(False)
 
-                sent = self.assertSentAsAsked(self.wait_for_set_clock("the clock set"))
+                sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
                 now = local(self.system.now_ns())
                 if what == "date":
                     self.assertEqual((sent.date(), now.date()), (datetime.date(2005, 3, 12),) * 2)
@@ -299,7 +314,7 @@ class PolkitTest(ClockSettingTest):
             box.focus()
             app.desktop.key("Tab", "space")
 
-            sent = self.assertSentAsAsked(self.wait_for_set_clock("the clock set"))
+            sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
             wanted = datetime.datetime(2024, 3, 5, 7, 30, 0, tzinfo=ZONE)
             self.assertEqual(sent.replace(microsecond=0), wanted)
             self.assertLess(abs(local(self.system.now_ns()) - wanted), datetime.timedelta(seconds=TURN_OFF_TIMEOUT))
@@ -309,6 +324,28 @@ class PolkitTest(ClockSettingTest):
             action = OWN_ACTION if os.path.exists(OWN_ACTION_FILE) else SET_TIME_ACTION
             self.assertEqual([p["action_id"] for p in app.agent.prompts()], [action], "one prompt")
             self.assertEqual(self.system.read_calls("SetNTP")[0]["answer"]["error"], None)
+            self.assertNoMoreBoxes(app)
+
+    def test_input_while_polkit_asks_is_dropped_and_stays_dropped_after_the_answer(self):
+        with self.running("2024-03-05T10:15:00", services="real", unprivileged=True, agent="later") as app:
+            self.mark(app, 12)
+            app.click(dw.COMMAND5)
+            dw.wait_until(app.agent.prompts, dw.STEP_TIMEOUT, "the call to wait at polkit")
+            app.click(dw.COMMAND5)
+            app.click(dw.COMMAND5)
+            app.click(dw.cell_rect(cells_of(2005, 3, 20)[0]))
+            app.click(dw.COMMAND4)
+            time.sleep(AFTERMATH)
+            self.assertEqual(len(self.system.read_calls("SetTime")), 1, "one SetTime while polkit asks")
+
+            # Input put off rather than dropped would reach the window now, with no box in its way.
+            app.agent.approve_now()
+            sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
+            self.assertEqual(sent.date(), datetime.date(2005, 3, 12))
+            time.sleep(AFTERMATH)
+            self.wait_page(app, 2005, 3, today=12)
+            self.assertEqual(len(self.set_time_calls()), 1, "still one SetTime")
+            self.assertEqual(len(app.agent.prompts()), 1)
             self.assertNoMoreBoxes(app)
 
     def test_timedated_dying_during_a_call_leaves_the_window_usable(self):
@@ -337,7 +374,7 @@ class PolkitTest(ClockSettingTest):
             app.desktop.key("ctrl+a")
             self.type_time(app, "7", "30", "0")
             app.click(dw.COMMAND6)
-            sent = self.assertSentAsAsked(self.wait_for_set_clock("the clock set by a new timedated"))
+            sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set by a new timedated"))
             wanted = datetime.datetime(2024, 3, 5, 7, 30, 0, tzinfo=ZONE)
             self.assertEqual(sent.replace(microsecond=0), wanted)
             self.assertLess(abs(local(self.system.now_ns()) - wanted), datetime.timedelta(seconds=dw.STEP_TIMEOUT))
@@ -414,7 +451,7 @@ class BusyWaitTest(ClockSettingTest):
             # The theme's wait cursor is animated: the one shown is one of its frames.
             frames = theme_cursor_frames("watch", width) + theme_cursor_frames("wait", width)
             if frames:
-                self.assertIn(pixels, frames, "the theme's wait cursor")
+                self.assertTrue(pixels in frames, "the cursor is a frame of the theme's wait cursor")
 
             self.end_unanswered_call()
             box = self.wait_for_box(app)
