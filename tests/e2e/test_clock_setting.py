@@ -16,6 +16,8 @@ import sys
 import time
 import unittest
 
+import dbus
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path[:0] = [HERE, os.path.join(HERE, os.pardir, "support")]
@@ -65,9 +67,9 @@ class ClockSettingTest(e2e.DaywheelTest):
         for text in self.REFERENCES:
             self.reference_box(text)
 
-    def mark(self, app, day, today=5):
+    def mark(self, app, day):
         """From the page of March 2024 (today the 5th), to March 2005 with `day` marked."""
-        self.wait_page(app, 2024, 3, today=today)
+        self.wait_page(app, 2024, 3, today=5)
         self.type_year(app, "2005")
         self.wait_page(app, 2005, 3)
         app.click(dw.cell_rect(cells_of(2005, 3, day)[0]))
@@ -78,12 +80,11 @@ class ClockSettingTest(e2e.DaywheelTest):
         self.tab_into_hour_field(app)
         self.type_time(app, hour, minute, second)
 
-    def set_time_calls(self, answered=True):
-        """The SetTime calls the bus carried, each once by sender and serial; with answered, once all have
-        their answer."""
+    def set_time_calls(self):
+        """The SetTime calls the bus carried, once all have their answer; each once by sender and serial."""
         def calls():
             found = self.system.read_calls("SetTime")
-            return found if found and (not answered or all(c["answer"] for c in found)) else None
+            return found if found and all(c["answer"] for c in found) else None
 
         found = dw.wait_until(calls, dw.STEP_TIMEOUT, "timedated's answer to SetTime")
         self.assertEqual(len({(c["sender"], c["serial"]) for c in found}), len(found), found)
@@ -146,7 +147,6 @@ class ClockSettingTest(e2e.DaywheelTest):
         self.assertEqual(len(app.top_levels()), 1, "no box")
 
     def timedated_property(self, name):
-        import dbus
         conn = dbus.bus.BusConnection(self.system.bus_address)
         try:
             return conn.get_object(TIMEDATE1, TIMEDATE1_PATH).Get(
@@ -167,13 +167,14 @@ class AutomaticTimeOffTest(ClockSettingTest):
             pressed = local(self.system.now_ns())
             app.click(dw.COMMAND5)
             calls = self.set_time_calls()
-            answered = local(self.system.now_ns())
+            after = local(self.system.now_ns())
             self.assertEqual(len(calls), 1, calls)
             self.assertIsNone(calls[0]["answer"]["error"], calls[0]["answer"])
             sent = self.assertSentAsAsked(calls[0])
             self.assertEqual(sent.date(), datetime.date(2005, 3, 12))
-            on_the_day = [t.replace(year=2005, month=3, day=12) for t in (pressed, answered)]
-            self.assertTrue(on_the_day[0] - datetime.timedelta(seconds=1) <= sent <= on_the_day[1],
+            on_the_day = [t.replace(year=2005, month=3, day=12) for t in (pressed, after)]
+            # Sent to the millisecond.
+            self.assertTrue(on_the_day[0] - datetime.timedelta(milliseconds=1) <= sent <= on_the_day[1],
                             "sent %s, pressed at %s" % (sent.time(), pressed.time()))
             now = local(self.system.now_ns())
             self.assertEqual(now.date(), datetime.date(2005, 3, 12))
@@ -321,7 +322,11 @@ class PolkitTest(ClockSettingTest):
             state = self.system.unit_state()
             self.assertEqual((state["ActiveState"], state["UnitFileState"]), ("inactive", "disabled"))
             # Our own action where it is installed; else timedated's set-time, which implies set-ntp.
-            action = OWN_ACTION if os.path.exists(OWN_ACTION_FILE) else SET_TIME_ACTION
+            installed = os.path.exists(OWN_ACTION_FILE)
+            program = self.system.read_calls("SetTime")[0]["sender"]
+            asked = [c["args"][1] for c in self.system.read_calls("CheckAuthorization") if c["sender"] == program]
+            self.assertEqual(asked, [OWN_ACTION] if installed else [OWN_ACTION, SET_TIME_ACTION])
+            action = OWN_ACTION if installed else SET_TIME_ACTION
             self.assertEqual([p["action_id"] for p in app.agent.prompts()], [action], "one prompt")
             self.assertEqual(self.system.read_calls("SetNTP")[0]["answer"]["error"], None)
             self.assertNoMoreBoxes(app)
