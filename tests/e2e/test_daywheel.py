@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Daywheel end to end: the built program in an X server of its own, on a fake
-clock and Debian's own timedated and polkitd (a fake timedated where a test needs
-a chosen refusal), used only through its window: clicks, keys, screenshots and
-what the X server knows about its windows.
+clock and a fake timedated, or Debian's own timedated and polkitd where a test
+sets the clock, used only through its window: clicks, keys, screenshots and what
+the X server knows about its windows.
 
     /usr/bin/python3 tests/e2e/test_daywheel.py --daywheel build/daywheel \
         --shim build/tests/support/libdaywheel_timeshift.so [unittest arguments, e.g. WindowTest]
