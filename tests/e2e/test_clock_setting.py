@@ -35,8 +35,8 @@ OWN_ACTION = "io.github.daywheel.daywheel.set-clock"
 OWN_ACTION_FILE = "/usr/share/polkit-1/actions/io.github.daywheel.daywheel.policy"
 # Turning automatic time off and setting the clock after it: the stop job, then SetTime retried.
 TURN_OFF_TIMEOUT = 15.0
-# How long a dropped click is given to show, were it not dropped: a second call goes out at once.
-AFTERMATH = 1.0
+# How long a slow NTP unit takes to stop, from SetNTP's answer; a SetTime sent at once is refused.
+SLOW_JOB = 1.0
 
 # The boxes the program shows for a refusal the fake timedated can give, by the text in them:
 # a box of the same pixels carries the same text.
@@ -217,6 +217,7 @@ class AutomaticTimeOnTest(ClockSettingTest):
                 box = self.wait_for_box(app)
                 self.assertBoxSays(box, "question")
                 self.close_modal_box(app, box, cells_of(2005, 3, 1, 28), key)
+                time.sleep(e2e.AFTERMATH)
 
                 self.wait_page(app, 2005, 3, marked=12)
                 calls = self.set_time_calls()
@@ -252,7 +253,7 @@ class AutomaticTimeOnTest(ClockSettingTest):
                     # timedated refuses SetTime until the job is done; the program must wait for it.
                     dw.wait_until(lambda: [c for c in self.system.read_calls("SetNTP") if c["answer"]],
                                   dw.STEP_TIMEOUT, "SetNTP answered")
-                    time.sleep(AFTERMATH)
+                    time.sleep(SLOW_JOB)
                     self.system.hold_jobs(False)
 
                 sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
@@ -340,14 +341,14 @@ class PolkitTest(ClockSettingTest):
             app.click(dw.COMMAND5)
             app.click(dw.cell_rect(cells_of(2005, 3, 20)[0]))
             app.click(dw.COMMAND4)
-            time.sleep(AFTERMATH)
+            time.sleep(e2e.AFTERMATH)
             self.assertEqual(len(self.system.read_calls("SetTime")), 1, "one SetTime while polkit asks")
 
             # Input put off rather than dropped would reach the window now, with no box in its way.
             app.agent.approve_now()
             sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
             self.assertEqual(sent.date(), datetime.date(2005, 3, 12))
-            time.sleep(AFTERMATH)
+            time.sleep(e2e.AFTERMATH)
             self.wait_page(app, 2005, 3, today=12)
             self.assertEqual(len(self.set_time_calls()), 1, "still one SetTime")
             self.assertEqual(len(app.agent.prompts()), 1)
@@ -410,7 +411,7 @@ class BusyWaitTest(ClockSettingTest):
             app.click(dw.COMMAND5)
             app.click(dw.cell_rect(cells_of(2005, 3, 20)[0]))
             app.click(dw.COMMAND4)
-            time.sleep(AFTERMATH)
+            time.sleep(e2e.AFTERMATH)
             self.assertEqual(len(self.system.read_log()), 1, "one SetTime while waiting")
             self.assertNoMoreBoxes(app)
 
@@ -420,7 +421,7 @@ class BusyWaitTest(ClockSettingTest):
             box.focus()
             app.desktop.key("Return")
             dw.wait_until(lambda: len(app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")
-            time.sleep(AFTERMATH)
+            time.sleep(e2e.AFTERMATH)
             self.wait_page(app, 2005, 3, marked=12)
             self.assertNoMoreBoxes(app)
             self.assertEqual(len(self.system.read_log()), 1, "still one SetTime")

@@ -40,6 +40,8 @@ SEC = timeshift.NS_PER_SEC
 APART = 1.5
 # Between a click and the keys that follow it, so the click has given the focus first.
 CLICK_SETTLE = 0.1
+# How long a call or box that must not follow is given to show: it would come at once.
+AFTERMATH = 1.0
 
 # Bits of _MOTIF_WM_HINTS, which window managers read for the title bar's boxes.
 MWM_ALL = 0x1
@@ -510,6 +512,7 @@ class RefusalTest(DaywheelTest):
                 self.assertEqual(len(log), 1, "timedated was asked once: %s" % log)
                 self.assertEqual(local(log[0]["usec_utc"] * 1000).date(), datetime.date(2005, 3, 17))
                 self.close_modal_box(app, box, [first, first + 27], key)
+                time.sleep(AFTERMATH)  # turning automatic time off would take a moment
 
                 self.wait_page(app, 2005, 3, marked=17)
                 self.assertEqual(len(app.top_levels()), 1, "no second box")
