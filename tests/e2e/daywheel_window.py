@@ -12,7 +12,11 @@ import subprocess
 from collections import Counter
 
 from desktop import wait_until
-from test_system import stop_process
+from test_system import start_held, stop_process
+
+# A caller without CAP_SYS_TIME, whom timedated sends to polkit.
+NOBODY = 65534
+AS_NOBODY = ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", "--"]
 
 TWIPS = 15
 CLIENT = (554, 385)
@@ -171,15 +175,22 @@ def page_drawn(image):
 
 
 class Daywheel:
-    """The built program, run inside a TestSystem on a display of desktop."""
+    """The built program, run inside a TestSystem on a display of desktop.
+
+    unprivileged: run as nobody, without CAP_SYS_TIME. agent: a polkit agent answering
+    that way ("approve", ...) is registered for the program's process before it starts;
+    it is self.agent.
+    """
 
     PLATFORM = "xcb"
     # Each would make the program draw at another size or in another style than the tests expect.
     UNSET = ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
              "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE")
 
-    def __init__(self, desktop, system, binary):
+    def __init__(self, desktop, system, binary, unprivileged=False, agent=None):
         self.desktop, self.system, self.binary = desktop, system, binary
+        self.unprivileged, self.agent_mode = unprivileged, agent
+        self.agent = None
         self.proc = None
         self.window = None
         self.stderr = None
@@ -189,14 +200,35 @@ class Daywheel:
         env = self.desktop.env(self.system.env)
         env.update({"QT_QPA_PLATFORM": self.PLATFORM, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
                     "XDG_RUNTIME_DIR": self.system.dir})
+        if self.unprivileged:
+            env["XDG_RUNTIME_DIR"] = self._runtime_dir_of_nobody()
         for name in self.UNSET:
             env.pop(name, None)
         return env
 
+    def _runtime_dir_of_nobody(self):
+        # What a login gives a user: a runtime directory of its own, mode 0700.
+        path = os.path.join(self.system.dir, "runtime-%d" % NOBODY)
+        if not os.path.isdir(path):
+            os.mkdir(path, 0o700)
+            os.chown(path, NOBODY, NOBODY)
+        return path
+
     def __enter__(self):
         self.stderr = open(os.path.join(self.system.dir, "daywheel.stderr"), "w+")
-        self.proc = subprocess.Popen([self.binary], env=self.environment(), stdin=subprocess.DEVNULL,
-                                     stdout=self.stderr, stderr=self.stderr)
+        command = (AS_NOBODY if self.unprivileged else []) + [self.binary]
+        options = dict(env=self.environment(), stdin=subprocess.DEVNULL, stdout=self.stderr, stderr=self.stderr)
+        if self.agent_mode:
+            self.proc, go = start_held(command, **options)
+            try:
+                self.agent = self.system.start_agent(self.proc.pid, self.agent_mode)
+            except BaseException:
+                go(False)
+                self.__exit__()
+                raise
+            go()
+        else:
+            self.proc = subprocess.Popen(command, **options)
         try:
             self.window = wait_until(self._main_window, START_TIMEOUT, "the Daywheel window")
             self._check_shim()

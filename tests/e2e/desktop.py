@@ -3,10 +3,13 @@ view of a program's windows.
 
 Everything here talks to the X server the way a person's tools would: Xvfb is
 the screen, xdotool the mouse and keyboard, ImageMagick's import the eyes, and
-xwininfo/xprop what the window manager would know. A Wayland client is seen the
-same way, through the window weston shows its output in. Nothing reaches into
-the program under test.
+xwininfo/xprop what the window manager would know; Xlib itself (through ctypes)
+sends a window manager's close request and reads the pointer's cursor. A Wayland
+client is seen the same way, through the window weston shows its output in.
+Nothing reaches into the program under test.
 """
+import ctypes
+import glob
 import os
 import re
 import selectors
@@ -27,6 +30,98 @@ TOOL_TIMEOUT = 10.0
 
 class DesktopError(RuntimeError):
     pass
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+class _CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+class Xlib:
+    """One connection to an X server through libX11 and libXfixes."""
+
+    CLIENT_MESSAGE = 33
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xfixes = ctypes.CDLL("libXfixes.so.3")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XInternAtom.restype = ctypes.c_ulong
+        self.x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                        ctypes.POINTER(_XEvent)]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XFree.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
+        self.xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+        self.dpy = self.x11.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise DesktopError("cannot open display " + display)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.x11.XCloseDisplay(self.dpy)
+
+    def atom(self, name):
+        return self.x11.XInternAtom(self.dpy, name.encode(), False)
+
+    def send_close_request(self, window):
+        """WM_DELETE_WINDOW, as a window manager sends it when the close box is clicked (ICCCM 4.2.8.1)."""
+        event = _XEvent()
+        event.xclient.type = self.CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = self.atom("WM_PROTOCOLS")
+        event.xclient.format = 32
+        event.xclient.data[0] = self.atom("WM_DELETE_WINDOW")
+        event.xclient.data[1] = 0  # CurrentTime
+        if not self.x11.XSendEvent(self.dpy, window, False, 0, ctypes.byref(event)):
+            raise DesktopError("XSendEvent failed")
+        self.x11.XSync(self.dpy, False)
+
+    def cursor(self):
+        """The cursor the pointer shows now: (name, width, height, ARGB pixels)."""
+        image = self.xfixes.XFixesGetCursorImage(self.dpy)
+        if not image:
+            raise DesktopError("XFixesGetCursorImage failed")
+        try:
+            c = image.contents
+            pixels = tuple(c.pixels[i] & 0xFFFFFFFF for i in range(c.width * c.height))
+            return (c.name or b"").decode(), c.width, c.height, pixels
+        finally:
+            self.x11.XFree(image)
+
+
+def theme_cursor_frames(name, size):
+    """The images (ARGB pixels) of cursor `name` at nominal size in every installed cursor theme."""
+    frames = []
+    for path in glob.glob(os.path.join("/usr/share/icons", "*", "cursors", name)):
+        with open(path, "rb") as f:
+            data = f.read()
+        magic, header, _, entries = struct.unpack_from("<4sIII", data)
+        if magic != b"Xcur":
+            continue
+        for i in range(entries):
+            kind, subtype, at = struct.unpack_from("<III", data, header + 12 * i)
+            if kind == 0xFFFD0002 and subtype == size:  # an image chunk
+                width, height = struct.unpack_from("<II", data, at + 16)
+                frames.append(struct.unpack_from("<%dI" % (width * height), data, at + 36))
+    return frames
 
 
 def wait_until(condition, timeout, what, interval=0.05):
@@ -110,6 +205,15 @@ class Xvfb:
     def type(self, text):
         self.tool("xdotool", "type", "--delay", "30", text)
 
+    def point(self, x, y):
+        """Moves the pointer to (x, y) on the screen, with no click."""
+        self.tool("xdotool", "mousemove", str(x), str(y))
+
+    def cursor(self):
+        """The cursor the pointer shows now: (name, width, height, ARGB pixels)."""
+        with Xlib(self.display) as x:
+            return x.cursor()
+
 
 class Window:
     """One X window seen from outside: its geometry, title and pixels."""
@@ -156,6 +260,12 @@ class Window:
     def focus(self):
         # With no window manager nobody else gives a window the keyboard focus.
         self.desktop.tool("xdotool", "windowfocus", "--sync", str(self.id))
+
+    def request_close(self):
+        """What a window manager's close box does: asks the program to close the window.
+        (xdotool's windowclose destroys the window instead.)"""
+        with Xlib(self.desktop.display) as x:
+            x.send_close_request(self.id)
 
     def click(self, x, y):
         """A left click at (x, y) pixels from the window's top left."""

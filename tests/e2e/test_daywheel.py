@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Daywheel end to end: the built program in an X server of its own, on a fake
-clock and a fake timedated, used only through its window: clicks, keys,
-screenshots and what the X server knows about its windows.
+clock and a fake timedated, or Debian's own timedated and polkitd where a test
+sets the clock, used only through its window: clicks, keys, screenshots and what
+the X server knows about its windows.
 
     /usr/bin/python3 tests/e2e/test_daywheel.py --daywheel build/daywheel \
         --shim build/tests/support/libdaywheel_timeshift.so [unittest arguments, e.g. WindowTest]
@@ -28,6 +29,10 @@ from desktop import Xvfb  # noqa: E402
 from test_system import TestSystem  # noqa: E402
 
 TZ = "Europe/Berlin"
+# Debian's timedated and polkitd need root here (polkitd takes an agent's answer from root only);
+# for anyone else the fake timedated stands in.
+ROOT = os.geteuid() == 0
+REAL_SERVICES = "real" if ROOT else "fake"
 ZONE = zoneinfo.ZoneInfo(TZ)
 SEC = timeshift.NS_PER_SEC
 # Ticks come 480 ms apart, so two screenshots a second apart can show ticks 0.96 s apart,
@@ -35,6 +40,8 @@ SEC = timeshift.NS_PER_SEC
 APART = 1.5
 # Between a click and the keys that follow it, so the click has given the focus first.
 CLICK_SETTLE = 0.1
+# How long a call or box that must not follow is given to show: it would come at once.
+AFTERMATH = 1.0
 
 # Bits of _MOTIF_WM_HINTS, which window managers read for the title bar's boxes.
 MWM_ALL = 0x1
@@ -136,10 +143,10 @@ class DaywheelTest(unittest.TestCase):
         self.addCleanup(real_clock_untouched)
 
     @contextlib.contextmanager
-    def running(self, now, **system_args):
-        """Daywheel started at local time `now` in its own fake system."""
+    def running(self, now, unprivileged=False, agent=None, **system_args):
+        """Daywheel started at local time `now` in its own fake system (system_args go to TestSystem)."""
         with TestSystem(SHIM, now=now, tz=TZ, **system_args) as system, \
-                dw.Daywheel(DESKTOP, system, DAYWHEEL) as app:
+                dw.Daywheel(DESKTOP, system, DAYWHEEL, unprivileged, agent) as app:
             self.system = system
             yield app
 
@@ -389,7 +396,7 @@ class DaySelectionTest(DaywheelTest):
                 self.assertEqual(local(self.system.now_ns()).date(), datetime.date(2024, 12, 10))
 
     def test_set_as_current_date_moves_the_clock(self):
-        with self.running("2024-03-05T10:15:00") as app:
+        with self.running("2024-03-05T10:15:00", services=REAL_SERVICES) as app:
             self.wait_page(app, 2024, 3, today=5)
             self.type_year(app, "2005")
             self.wait_page(app, 2005, 3)
@@ -435,7 +442,7 @@ class ClockTest(DaywheelTest):
         # Stopped, the hands and the fields keep the last tick; "Set the time" unedited sends
         # that tick's time to the second, so the hands can be checked against it exactly.
         for now in self.STOPPED:
-            with self.subTest(now=now), self.running(now) as app:
+            with self.subTest(now=now), self.running(now, services=REAL_SERVICES) as app:
                 self.wait_shown_time(app, "the running hands")
                 stopped = self.tab_into_hour_field(app)
                 stopped_at = local(self.system.now_ns())
@@ -449,7 +456,7 @@ class ClockTest(DaywheelTest):
                 self.assertTrue(hands_shown(stopped, sent), "the stopped hands show %s" % sent.time())
 
     def test_tab_into_hour_field_stops_clock_and_set_the_time_restarts_it(self):
-        with self.running("2024-03-05T10:10:25") as app:
+        with self.running("2024-03-05T10:10:25", services=REAL_SERVICES) as app:
             self.wait_shown_time(app, "the running hands")
             stopped = self.tab_into_hour_field(app)
             self.assertFalse(focus_shown(stopped, dw.COMMAND5))
@@ -474,14 +481,15 @@ class ClockTest(DaywheelTest):
 
 
 class RefusalTest(DaywheelTest):
-    """The test timedated refuses every SetTime: one box says so, and nothing moves.
+    """timedated refuses every SetTime: one box says so, and nothing moves.
 
-    With automatic time on the box asks whether to turn it off; Escape cancels.
+    With automatic time on (the real timedated's refusal) the box asks whether to turn
+    it off; Escape cancels. A chosen refusal comes from the fake timedated.
     """
 
     REFUSALS = [
-        # name, how the test timedated refuses, the key that closes the box
-        ("automatic sync", {"ntp": True}, "Escape"),
+        # name, how timedated refuses, the key that closes the box
+        ("automatic sync", {"ntp": True, "services": REAL_SERVICES}, "Escape"),
         ("access denied", {"refuse": "org.freedesktop.DBus.Error.AccessDenied"}, "Return"),
     ]
 
@@ -504,6 +512,7 @@ class RefusalTest(DaywheelTest):
                 self.assertEqual(len(log), 1, "timedated was asked once: %s" % log)
                 self.assertEqual(local(log[0]["usec_utc"] * 1000).date(), datetime.date(2005, 3, 17))
                 self.close_modal_box(app, box, [first, first + 27], key)
+                time.sleep(AFTERMATH)  # turning automatic time off would take a moment
 
                 self.wait_page(app, 2005, 3, marked=17)
                 self.assertEqual(len(app.top_levels()), 1, "no second box")

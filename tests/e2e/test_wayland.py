@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Daywheel end to end under Wayland: the built program as a client of a Weston of
 its own (desktop shell, pixman, its output shown in an Xvfb), on a fake clock and a
-fake timedated, used only through the compositor: clicks and keys into its output
+fake or Debian's own timedated, used only through the compositor: clicks and keys into its output
 and screenshots of it. Where X11 is the reference, the same steps run there beside it.
 
     /usr/bin/python3 tests/e2e/test_wayland.py --daywheel build/daywheel \
@@ -204,7 +204,7 @@ class WaylandDateTest(WaylandTest):
 
 class WaylandClockTest(WaylandTest):
     def test_click_into_hour_field_stops_the_hands_and_set_the_time_sends_the_fields(self):
-        with self.running("2024-03-05T10:10:25") as app:
+        with self.running("2024-03-05T10:10:25", services=e2e.REAL_SERVICES) as app:
             self.wait_shown_time(app, "the running hands")
             x, y, w, h = dw.COMBO3
             app.click((x, y, w // 2, h))  # into the text, clear of the arrow

@@ -1,6 +1,6 @@
-// The host clock writer against a fake timedated on a private system bus, with
-// the test shim standing in for the machine's clock. Each CTest registration
-// starts the fake timedated in one behaviour and runs the functions made for it.
+// The host clock writer against a fake timedated, or Debian's own, on a private
+// system bus, with the test shim standing in for the machine's clock. Each CTest
+// registration starts timedated in one behaviour and runs the functions made for it.
 #include "doubles/recording_message_box.h"
 #include "system/clock_refusals.h"
 #include "system/host_clock.h"
@@ -20,7 +20,10 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <ctime>
 #include <dlfcn.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace daywheel;
 using namespace std::chrono_literals;
@@ -33,6 +36,17 @@ void refuseToRunOnTheRealClock()
     if (!dlsym(RTLD_DEFAULT, "daywheel_timeshift_offset_ns") || !qEnvironmentVariableIsSet("DAYWHEEL_TIMESHIFT_FILE")
         || !qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"))
         qFatal("tst_host_writer runs only inside tests/support/test_system.py (shim and private bus)");
+}
+
+// The machine's own clock against the time since boot: the raw system call goes
+// past the shim, and only a step of the machine's clock moves this by much.
+qint64 realMinusBootNs()
+{
+    timespec real{};
+    timespec boot{};
+    syscall(SYS_clock_gettime, CLOCK_REALTIME, &real);
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    return (qint64(real.tv_sec) - boot.tv_sec) * 1'000'000'000 + (real.tv_nsec - boot.tv_nsec);
 }
 
 // Puts the shifted clock at `local`, as if the machine's clock read it.
@@ -156,7 +170,16 @@ class TestHostWriter : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { refuseToRunOnTheRealClock(); }
-    void init() { setFakeNow(QDateTime(QDate(2024, 3, 5), QTime(10, 15))); }
+    void init()
+    {
+        m_realMinusBoot = realMinusBootNs();
+        setFakeNow(QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
+    }
+    // NTP slews by microseconds; a second is a step.
+    void cleanup()
+    {
+        QVERIFY2(qAbs(realMinusBootNs() - m_realMinusBoot) < 1'000'000'000, "the machine's clock was stepped");
+    }
 
     // With a timedated that accepts.
     void sendsAbsoluteInteractiveUtcMicroseconds();
@@ -168,6 +191,9 @@ private slots:
     void aFailureIsOneMessageAndThePageStays_data();
     void aFailureIsOneMessageAndThePageStays();
     void anUnansweredCallEndsAtTheTimeoutWhileTimersRun();
+
+private:
+    qint64 m_realMinusBoot = 0;
 };
 
 void TestHostWriter::sendsAbsoluteInteractiveUtcMicroseconds()

@@ -425,6 +425,21 @@ class RealServicesTest(Base):
                                      {"usec_utc": TARGET, "relative": False, "interactive": interactive})
             self.assertEqual(len(system.read_log()), len(cases))
 
+    def test_an_agent_that_approves_later(self):
+        with self.real() as system:
+            before = timeshift.real_now_ns()
+            proc, agent = start_as_nobody(system, send_set_time(TARGET, True), "later")
+            deadline = time.monotonic() + 20
+            while not agent.prompts() and time.monotonic() < deadline and proc.poll() is None:
+                time.sleep(0.01)
+            self.assertEqual(len(agent.prompts()), 1, "the call waits at polkit")
+            self.assertIsNone(proc.poll(), "no answer before the agent's")
+            agent.approve_now()
+            _, stderr = proc.communicate(timeout=30)
+            self.assertEqual(proc.returncode, 0, stderr)
+            self.assertOffsetSetTo(system, TARGET, before, timeshift.real_now_ns())
+            self.assertEqual(len(agent.prompts()), 1)
+
     def test_one_kept_authorization_covers_set_ntp_and_set_time(self):
         # One CheckAuthorization for set-time (auth_admin_keep, and it implies set-ntp) by the
         # caller itself, then both calls without a prompt, with no interaction allowed.

@@ -9,6 +9,8 @@ does, and answers each BeginAuthentication as told:
   deny     ends the request without authenticating anyone, like a wrong password
   cancel   answers org.freedesktop.PolicyKit1.Error.Cancelled, like closing the dialog
   hold     leaves the request open until polkit cancels it
+  later    leaves the request open until this agent gets SIGUSR1, then approves
+           it (a user who types the password after a while)
 Each request and each cancellation is one JSON line in --log, written before
 the answer, so a test can count the prompts a user would have seen.
 
@@ -34,7 +36,7 @@ AUTHORITY_IFACE = "org.freedesktop.PolicyKit1.Authority"
 AGENT_IFACE = "org.freedesktop.PolicyKit1.AuthenticationAgent"
 AGENT_PATH = "/io/github/daywheel/test/AuthenticationAgent"
 CANCELLED = "org.freedesktop.PolicyKit1.Error.Cancelled"
-MODES = ("approve", "deny", "cancel", "hold")
+MODES = ("approve", "deny", "cancel", "hold", "later")
 
 
 def process_subject(pid):
@@ -66,6 +68,7 @@ class Agent(dbus.service.Object):
         self.authority = authority
         self.args = args
         self.held = {}
+        self.later = []
 
     def log(self, record):
         with open(self.args.log, "a") as f:
@@ -78,12 +81,9 @@ class Agent(dbus.service.Object):
                   "details": plain(details), "identities": plain(identities)})
         mode = self.args.mode
         if mode == "approve":
-            try:
-                self.authority.AuthenticationAgentResponse2(dbus.UInt32(os.getuid()), cookie, identities[0],
-                                                            dbus_interface=AUTHORITY_IFACE)
-            except dbus.exceptions.DBusException as e:
-                print(f"fake_polkit_agent: polkitd refused the response: {e}", file=sys.stderr)
-            reply()
+            self.approve(cookie, identities, reply)
+        elif mode == "later":
+            self.later.append((cookie, identities, reply))
         elif mode == "deny":
             reply()
         elif mode == "cancel":
@@ -92,9 +92,24 @@ class Agent(dbus.service.Object):
         else:
             self.held[str(cookie)] = error
 
+    def approve(self, cookie, identities, reply):
+        try:
+            self.authority.AuthenticationAgentResponse2(dbus.UInt32(os.getuid()), cookie, identities[0],
+                                                        dbus_interface=AUTHORITY_IFACE)
+        except dbus.exceptions.DBusException as e:
+            print(f"fake_polkit_agent: polkitd refused the response: {e}", file=sys.stderr)
+        reply()
+
+    def approve_later(self):
+        for request in self.later:
+            self.approve(*request)
+        self.later = []
+        return GLib.SOURCE_CONTINUE
+
     @dbus.service.method(AGENT_IFACE, in_signature="s", out_signature="")
     def CancelAuthentication(self, cookie):
         self.log({"event": "cancel", "cookie": str(cookie)})
+        self.later = [request for request in self.later if str(request[0]) != str(cookie)]
         error = self.held.pop(str(cookie), None)
         if error:
             error(dbus.exceptions.DBusException("The request was cancelled", name=CANCELLED))
@@ -119,7 +134,7 @@ def main(argv=None):
     conn = dbus.bus.BusConnection(address)
     loop = GLib.MainLoop()
     authority = conn.get_object(AUTHORITY, AUTHORITY_PATH)
-    agent = Agent(conn, authority, args)  # noqa: F841 (exported while referenced)
+    agent = Agent(conn, authority, args)
     try:
         subject = process_subject(args.pid)
         authority.RegisterAuthenticationAgent(subject, os.environ.get("LANG", "C"), AGENT_PATH,
@@ -129,6 +144,7 @@ def main(argv=None):
     conn.call_on_disconnection(lambda _conn: loop.quit())
     for sig in (signal.SIGTERM, signal.SIGINT):
         GLib.unix_signal_add(GLib.PRIORITY_HIGH, sig, lambda: loop.quit() or GLib.SOURCE_REMOVE)
+    GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGUSR1, agent.approve_later)
     if args.ready_file:
         tmp = args.ready_file + ".tmp"
         with open(tmp, "w") as f:

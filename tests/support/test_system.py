@@ -50,7 +50,7 @@ TIMEDATE1 = "org.freedesktop.timedate1"
 SYSTEMD1 = "org.freedesktop.systemd1"
 NTP_UNIT = "systemd-timesyncd.service"
 TEST_CONTROL = "io.github.daywheel.test.Systemd1"
-AGENT_MODES = ("approve", "deny", "cancel", "hold")
+AGENT_MODES = ("approve", "deny", "cancel", "hold", "later")
 
 # Run by the private bus to start timedated: on that bus only, on the fake clock,
 # without CAP_SYS_TIME (a clock call the shim misses fails in the kernel, and so
@@ -530,6 +530,10 @@ class Agent:
     def prompts(self):
         """The authentication requests a user would have seen: {"action_id", "cookie", ...} each."""
         return [r for r in self.requests() if r["event"] == "begin"]
+
+    def approve_now(self):
+        """In mode "later": approves the requests it holds so far."""
+        os.kill(self.proc.pid, signal.SIGUSR1)
 
     def stop(self):
         stop_process(self.proc)
