@@ -6,9 +6,11 @@ Places are logical pixels (twips / 15) from the top left of the window's client
 area: on X11 with no window manager the window's own top left, under Wayland
 found in the compositor's output from the pixels.
 """
+import argparse
 import calendar
 import os
 import subprocess
+import sys
 from collections import Counter
 
 from desktop import wait_until
@@ -30,6 +32,19 @@ RED = (0xFF, 0x00, 0x00)
 GREY = (0xE0, 0xE0, 0xE0)  # the window's background
 # Fusion's highlight colour: the program uses the Fusion style, and Xvfb has no desktop theme.
 HIGHLIGHT = (0x30, 0x8C, 0xC6)
+
+
+def suite_args(doc, more=None):
+    """A suite's command line: the built program, the shim, anything more(parser) adds,
+    and unittest's own options, which come back as argv for unittest.main."""
+    parser = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--daywheel", required=True, help="the built daywheel binary")
+    parser.add_argument("--shim", required=True, help="libdaywheel_timeshift.so")
+    if more:
+        more(parser)
+    args, rest = parser.parse_known_args()
+    args.daywheel, args.shim = os.path.abspath(args.daywheel), os.path.abspath(args.shim)
+    return args, [sys.argv[0]] + rest
 
 
 def rect(left, top, width, height):

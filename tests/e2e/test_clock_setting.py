@@ -9,7 +9,6 @@ call must never be answered. Used only from outside, as in test_daywheel.py.
 
 The real services need root: as anyone else the tests that need them are skipped.
 """
-import argparse
 import datetime
 import os
 import sys
@@ -469,12 +468,9 @@ class BusyWaitTest(ClockSettingTest):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--daywheel", required=True, help="the built daywheel binary")
-    parser.add_argument("--shim", required=True, help="libdaywheel_timeshift.so")
-    args, rest = parser.parse_known_args()
-    e2e.DAYWHEEL, e2e.SHIM = os.path.abspath(args.daywheel), os.path.abspath(args.shim)
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    args, argv = dw.suite_args(__doc__)
+    e2e.DAYWHEEL, e2e.SHIM = args.daywheel, args.shim
+    unittest.main(argv=argv, verbosity=2)
 
 
 if __name__ == "__main__":

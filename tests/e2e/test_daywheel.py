@@ -9,7 +9,6 @@ the X server knows about its windows.
 
 With --screenshot FILE.png it runs no test and writes the window at a fixed fake time as PNG.
 """
-import argparse
 import contextlib
 import datetime
 import math
@@ -577,17 +576,13 @@ def write_screenshot(path):
 
 def main():
     global DAYWHEEL, SHIM
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--daywheel", required=True, help="the built daywheel binary")
-    parser.add_argument("--shim", required=True, help="libdaywheel_timeshift.so")
-    parser.add_argument("--screenshot", metavar="PNG",
-                        help="run no test: write the window at 10:15 on 5 March 2024 in Berlin to PNG")
-    args, rest = parser.parse_known_args()
-    DAYWHEEL, SHIM = os.path.abspath(args.daywheel), os.path.abspath(args.shim)
+    args, argv = dw.suite_args(__doc__, lambda parser: parser.add_argument(
+        "--screenshot", metavar="PNG", help="run no test: write the window at 10:15 on 5 March 2024 in Berlin to PNG"))
+    DAYWHEEL, SHIM = args.daywheel, args.shim
     if args.screenshot:
         write_screenshot(args.screenshot)
         return
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    unittest.main(argv=argv, verbosity=2)
 
 
 if __name__ == "__main__":

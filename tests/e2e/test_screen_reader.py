@@ -6,7 +6,6 @@ bus of the test's own, read from outside with pyatspi as Orca reads it.
     /usr/bin/python3 tests/e2e/test_screen_reader.py --daywheel build/daywheel \
         --shim build/tests/support/libdaywheel_timeshift.so [unittest arguments]
 """
-import argparse
 import contextlib
 import os
 import sys
@@ -247,12 +246,9 @@ class ScreenReaderTest(unittest.TestCase):
 
 def main():
     global DAYWHEEL, SHIM
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--daywheel", required=True, help="the built daywheel binary")
-    parser.add_argument("--shim", required=True, help="libdaywheel_timeshift.so")
-    args, rest = parser.parse_known_args()
-    DAYWHEEL, SHIM = os.path.abspath(args.daywheel), os.path.abspath(args.shim)
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    args, argv = dw.suite_args(__doc__)
+    DAYWHEEL, SHIM = args.daywheel, args.shim
+    unittest.main(argv=argv, verbosity=2)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ and screenshots of it. Where X11 is the reference, the same steps run there besi
     /usr/bin/python3 tests/e2e/test_wayland.py --daywheel build/daywheel \
         --shim build/tests/support/libdaywheel_timeshift.so [unittest arguments, e.g. WaylandWindowTest]
 """
-import argparse
 import contextlib
 import datetime
 import os
@@ -232,12 +231,9 @@ class WaylandClockTest(WaylandTest):
 
 def main():
     global DAYWHEEL, SHIM
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--daywheel", required=True, help="the built daywheel binary")
-    parser.add_argument("--shim", required=True, help="libdaywheel_timeshift.so")
-    args, rest = parser.parse_known_args()
-    DAYWHEEL, SHIM = os.path.abspath(args.daywheel), os.path.abspath(args.shim)
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    args, argv = dw.suite_args(__doc__)
+    DAYWHEEL, SHIM = args.daywheel, args.shim
+    unittest.main(argv=argv, verbosity=2)
 
 
 if __name__ == "__main__":

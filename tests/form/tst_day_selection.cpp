@@ -78,6 +78,9 @@ private slots:
     void aTimeOfDayTheNewDateSkipsMovesOn();
     void automaticTimeOn_data();
     void automaticTimeOn();
+    void theKeyboardMarksADay_data();
+    void theKeyboardMarksADay();
+    void theKeyboardSetsTheDate();
 };
 
 // 12 March of the typed year: the three tests in order, the date as read, the page after it.
@@ -373,6 +376,89 @@ void TestDaySelection::automaticTimeOn()
         QCOMPARE(f.clock.now(), at(2024, 3, 5, 10, 16, 30));
         QCOMPARE(looks(f), before);
     }
+}
+
+namespace {
+
+QList<int> ringed(const FormFixture &f)
+{
+    QList<int> found;
+    for (int i = 0; i < kDayCells; ++i)
+        if (f.cell(i)->isRinged())
+            found << i;
+    return found;
+}
+
+// Tab from "Next year" into the page, as the keyboard gets there.
+void tabIntoThePage(const FormFixture &f)
+{
+    f.button("Command2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.find<QWidget>(QStringLiteral("Text1")));
+}
+
+}  // namespace
+
+// 1 March 2024 is a Friday (cell 5), today the 5th (cell 9). The ring starts on
+// the marked day, else today; the arrows move it over the month's days only, and
+// Space presses the ringed day as a click does.
+void TestDaySelection::theKeyboardMarksADay_data()
+{
+    QTest::addColumn<int>("clicked");  // marked with the mouse first, or -1
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("ring");     // where the ring ends
+    QTest::addColumn<int>("marked");   // the red cell afterwards, or -1
+    const int space = Qt::Key_Space, left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up,
+              down = Qt::Key_Down;
+    QTest::newRow("starts on today") << -1 << QList<int>{} << 9 << -1;
+    QTest::newRow("starts on the marked day") << 20 << QList<int>{} << 20 << 20;
+    QTest::newRow("right and space") << -1 << QList<int>{right, space} << 10 << 10;
+    QTest::newRow("down a week") << -1 << QList<int>{down, space} << 16 << 16;
+    QTest::newRow("not before the first day") << -1 << QList<int>{up, left, left, left, left, left} << 5 << -1;
+    QTest::newRow("not past the last day") << 34 << QList<int>{down, right, right} << 35 << 34;
+    QTest::newRow("space on today marks nothing") << -1 << QList<int>{space} << 9 << -1;
+    QTest::newRow("space moves the mark") << 20 << QList<int>{left, space} << 19 << 19;
+}
+
+void TestDaySelection::theKeyboardMarksADay()
+{
+    QFETCH(int, clicked);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, ring);
+    QFETCH(int, marked);
+    FormFixture f(at(2024, 3, 5));
+    if (clicked >= 0)
+        f.clickCell(clicked);
+    QVERIFY(ringed(f).isEmpty());
+    tabIntoThePage(f);
+    QWidget *text1 = QApplication::focusWidget();
+    for (int key : keys)
+        QTest::keyClick(text1, Qt::Key(key));
+    QCOMPARE(ringed(f), QList<int>{ring});
+    QCOMPARE(f.cellsWithBackground(cell_colours::kRed), marked < 0 ? QList<int>{} : QList<int>{marked});
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{9});
+    QCOMPARE(text1->property("text").toString(), QString());  // the box takes no text
+
+    // Leaving the page takes the ring away; the mark stays.
+    QTest::keyClick(text1, Qt::Key_Tab);
+    QVERIFY(ringed(f).isEmpty());
+    QCOMPARE(f.cellsWithBackground(cell_colours::kRed), marked < 0 ? QList<int>{} : QList<int>{marked});
+}
+
+// Without a mouse: Tab into the page, mark the 12th, Tab to "Set as current date", Space.
+void TestDaySelection::theKeyboardSetsTheDate()
+{
+    FormFixture f(at(2024, 3, 5, 10, 15, 0));
+    tabIntoThePage(f);
+    QWidget *text1 = QApplication::focusWidget();
+    QTest::keyClick(text1, Qt::Key_Down);
+    QTest::keyClick(text1, Qt::Key_Space);
+    QTest::keyClick(text1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.button("Command5"));
+    QTest::keyClick(f.button("Command5"), Qt::Key_Space);
+    QVERIFY(f.messages.prompts.isEmpty());
+    QCOMPARE(f.clock.requests, QList<QDateTime>{at(2024, 3, 12, 10, 15, 0)});
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{16});
 }
 
 QTEST_MAIN(TestDaySelection)

@@ -26,9 +26,10 @@ import signal
 import sys
 
 import dbus
-import dbus.mainloop.glib
 import dbus.service
 from gi.repository import GLib
+
+import bus_service
 
 AUTHORITY = "org.freedesktop.PolicyKit1"
 AUTHORITY_PATH = "/org/freedesktop/PolicyKit1/Authority"
@@ -48,20 +49,6 @@ def process_subject(pid):
                        signature="sa{sv}")
 
 
-def plain(value):
-    if isinstance(value, (dbus.Boolean, bool)):
-        return bool(value)
-    if isinstance(value, int):
-        return int(value)
-    if isinstance(value, str):
-        return str(value)
-    if isinstance(value, dict):
-        return {str(k): plain(v) for k, v in value.items()}
-    if isinstance(value, (list, tuple)):
-        return [plain(v) for v in value]
-    return repr(value)
-
-
 class Agent(dbus.service.Object):
     def __init__(self, conn, authority, args):
         super().__init__(conn, AGENT_PATH)
@@ -78,7 +65,7 @@ class Agent(dbus.service.Object):
                          async_callbacks=("reply", "error"))
     def BeginAuthentication(self, action_id, message, icon_name, details, cookie, identities, reply, error):
         self.log({"event": "begin", "action_id": str(action_id), "message": str(message), "cookie": str(cookie),
-                  "details": plain(details), "identities": plain(identities)})
+                  "details": bus_service.plain(details), "identities": bus_service.plain(identities)})
         mode = self.args.mode
         if mode == "approve":
             self.approve(cookie, identities, reply)
@@ -126,13 +113,7 @@ def parse_args(argv):
 
 def main(argv=None):
     args = parse_args(argv)
-    address = os.environ.get("DBUS_SYSTEM_BUS_ADDRESS")
-    if not address:
-        sys.exit("DBUS_SYSTEM_BUS_ADDRESS is not set; refusing to use the real system bus")
-
-    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
-    conn = dbus.bus.BusConnection(address)
-    loop = GLib.MainLoop()
+    conn = bus_service.test_bus()
     authority = conn.get_object(AUTHORITY, AUTHORITY_PATH)
     agent = Agent(conn, authority, args)
     try:
@@ -141,17 +122,8 @@ def main(argv=None):
                                               dbus_interface=AUTHORITY_IFACE)
     except (OSError, dbus.exceptions.DBusException) as e:
         sys.exit(f"fake_polkit_agent: cannot register for process {args.pid}: {e}")
-    conn.call_on_disconnection(lambda _conn: loop.quit())
-    for sig in (signal.SIGTERM, signal.SIGINT):
-        GLib.unix_signal_add(GLib.PRIORITY_HIGH, sig, lambda: loop.quit() or GLib.SOURCE_REMOVE)
     GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGUSR1, agent.approve_later)
-    if args.ready_file:
-        tmp = args.ready_file + ".tmp"
-        with open(tmp, "w") as f:
-            f.write(f"{os.getpid()}\n")
-        os.replace(tmp, args.ready_file)
-    loop.run()
-    return 0
+    return bus_service.run(conn, args.ready_file)
 
 
 if __name__ == "__main__":

@@ -21,14 +21,14 @@ import inspect
 import json
 import os
 import re
-import signal
 import sys
 
 import dbus
 import dbus.lowlevel
-import dbus.mainloop.glib
 import dbus.service
 from gi.repository import GLib
+
+import bus_service
 
 NAME = "org.freedesktop.systemd1"
 MANAGER_PATH = "/org/freedesktop/systemd1"
@@ -57,23 +57,6 @@ def unit_path(name):
     label = "".join(c if c.isascii() and (c.isalpha() or (c.isdigit() and i > 0)) else "_%02x" % ord(c)
                     for i, c in enumerate(name))
     return f"{UNIT_PREFIX}/{label or '_'}"
-
-
-def plain(value):
-    """A D-Bus value as JSON can hold it."""
-    if isinstance(value, (dbus.Boolean, bool)):
-        return bool(value)
-    if isinstance(value, int):
-        return int(value)
-    if isinstance(value, float):
-        return float(value)
-    if isinstance(value, str):
-        return str(value)
-    if isinstance(value, dict):
-        return {str(k): plain(v) for k, v in value.items()}
-    if isinstance(value, (list, tuple)):
-        return [plain(v) for v in value]
-    return repr(value)
 
 
 def logged(interface, in_signature, out_signature):
@@ -171,7 +154,7 @@ class Manager(dbus.service.Object):
 
     def answer(self, message, signature, args, work):
         record = {"sender": message.get_sender(), "path": message.get_path(), "member": message.get_member(),
-                  "args": plain(list(args)), "error": None}
+                  "args": bus_service.plain(list(args)), "error": None}
         try:
             if message.get_signature() != signature:
                 raise dbus_error(INVALID_ARGS, f"Invalid arguments '{message.get_signature()}' to call "
@@ -410,7 +393,7 @@ class Manager(dbus.service.Object):
             self.pending.discard((destination, message.get_reply_serial()))
             record = {"type": "error" if isinstance(message, dbus.lowlevel.ErrorMessage) else "return",
                       "sender": message.get_sender(), "destination": destination,
-                      "reply_serial": message.get_reply_serial(), "args": plain(message.get_args_list())}
+                      "reply_serial": message.get_reply_serial(), "args": bus_service.plain(message.get_args_list())}
             if record["type"] == "error":
                 record["error"] = message.get_error_name()
             append_line(self.args.bus_log, record)
@@ -423,7 +406,7 @@ class Manager(dbus.service.Object):
         append_line(self.args.bus_log, {
             "type": "call", "sender": message.get_sender(), "serial": message.get_serial(),
             "destination": message.get_destination(), "interface": message.get_interface(),
-            "member": message.get_member(), "signature": message.get_signature(), "args": plain(args)})
+            "member": message.get_member(), "signature": message.get_signature(), "args": bus_service.plain(args)})
         if (message.get_interface(), message.get_member(), message.get_signature()) == (WATCHED[0], "SetTime", "xbb"):
             append_line(self.args.settime_log, {"usec_utc": int(args[0]), "relative": bool(args[1]),
                                                 "interactive": bool(args[2])})
@@ -482,32 +465,13 @@ def parse_args(argv):
     return parser.parse_args(argv)
 
 
-def write_ready(path):
-    tmp = path + ".tmp"
-    with open(tmp, "w") as f:
-        f.write(f"{os.getpid()}\n")
-    os.replace(tmp, path)
-
-
 def main(argv=None):
     args = parse_args(argv)
-    address = os.environ.get("DBUS_SYSTEM_BUS_ADDRESS")
-    if not address:
-        sys.exit("DBUS_SYSTEM_BUS_ADDRESS is not set; refusing to use the real system bus")
-
-    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
-    conn = dbus.bus.BusConnection(address)
-    loop = GLib.MainLoop()
+    conn = bus_service.test_bus()
     manager = Manager(conn, args)
     manager.listen_in()
     name = dbus.service.BusName(NAME, conn, do_not_queue=True)  # noqa: F841 (owned while referenced)
-    conn.call_on_disconnection(lambda _conn: loop.quit())
-    for sig in (signal.SIGTERM, signal.SIGINT):
-        GLib.unix_signal_add(GLib.PRIORITY_HIGH, sig, lambda: loop.quit() or GLib.SOURCE_REMOVE)
-    if args.ready_file:
-        write_ready(args.ready_file)
-    loop.run()
-    return 0
+    return bus_service.run(conn, args.ready_file)
 
 
 if __name__ == "__main__":

@@ -10,15 +10,13 @@ import argparse
 import json
 import os
 import re
-import signal
 import sys
 
 import dbus
-import dbus.mainloop.glib
 import dbus.service
-from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bus_service  # noqa: E402
 import timeshift  # noqa: E402
 
 NAME = "org.freedesktop.timedate1"
@@ -175,32 +173,13 @@ def parse_args(argv):
     return args
 
 
-def write_ready(path):
-    tmp = path + ".tmp"
-    with open(tmp, "w") as f:
-        f.write(f"{os.getpid()}\n")
-    os.replace(tmp, path)
-
-
 def main(argv=None):
     args = parse_args(argv)
-    address = os.environ.get("DBUS_SYSTEM_BUS_ADDRESS")
-    if not address:
-        sys.exit("DBUS_SYSTEM_BUS_ADDRESS is not set; refusing to use the real system bus")
     timeshift.ensure_unshifted()
-
-    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
-    conn = dbus.bus.BusConnection(address)
-    loop = GLib.MainLoop()
+    conn = bus_service.test_bus()
     service = TimeDated(conn, args)  # noqa: F841 (exported while referenced)
     name = dbus.service.BusName(NAME, conn, do_not_queue=True)  # noqa: F841
-    conn.call_on_disconnection(lambda _conn: loop.quit())
-    for sig in (signal.SIGTERM, signal.SIGINT):
-        GLib.unix_signal_add(GLib.PRIORITY_HIGH, sig, lambda: loop.quit() or GLib.SOURCE_REMOVE)
-    if args.ready_file:
-        write_ready(args.ready_file)
-    loop.run()
-    return 0
+    return bus_service.run(conn, args.ready_file)
 
 
 if __name__ == "__main__":

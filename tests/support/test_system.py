@@ -36,6 +36,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import timeshift  # noqa: E402
+from fake_polkit_agent import MODES as AGENT_MODES  # noqa: E402
 
 SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's dbus and gi modules live here
 STARTUP_TIMEOUT = 10.0
@@ -50,7 +51,6 @@ TIMEDATE1 = "org.freedesktop.timedate1"
 SYSTEMD1 = "org.freedesktop.systemd1"
 NTP_UNIT = "systemd-timesyncd.service"
 TEST_CONTROL = "io.github.daywheel.test.Systemd1"
-AGENT_MODES = ("approve", "deny", "cancel", "hold", "later")
 
 # Run by the private bus to start timedated: on that bus only, on the fake clock,
 # without CAP_SYS_TIME (a clock call the shim misses fails in the kernel, and so
