@@ -16,10 +16,12 @@ namespace daywheel {
 // The mark is the red background alone; SelectedCell only says where it was put last.
 void CalendarPage::Label8_Click(int index)
 {
-    DayCell *cell = cellAt(index);
-    if (RingedCell >= 0 && holdsDay(index))
+    if (!holdsDay(index))
+        return;
+    if (RingedCell >= 0)
         ringCell(index);  // the keyboard goes on from the day clicked
-    if (cell->text() == kBlankCaption || isToday(cell))
+    DayCell *cell = cellAt(index);
+    if (isToday(cell))
         return;
     DayCell *marked = cellAt(SelectedCell);
     if (isMarked(marked))

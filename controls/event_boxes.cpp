@@ -23,6 +23,12 @@ bool isEscape(const QKeyEvent *event)
     return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
 }
 
+// The row of the entry whose text is exactly `text`, or -1.
+int entryOf(const QComboBox *box, const QString &text)
+{
+    return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 }  // namespace
 
 EditBox::EditBox(QWidget *parent) : QComboBox(parent)
@@ -78,7 +84,7 @@ void EditBox::raiseChange(const QString &text, bool byCode)
 // shown it opens at 2024 and Down picks 2025. The text itself is not touched.
 void EditBox::startListAtText()
 {
-    const int row = findText(text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int row = entryOf(this, text());
     if (row >= 0 && row != currentIndex())
         setCurrentIndex(row);
 }
@@ -103,9 +109,9 @@ void EditBox::hidePopup()
 // that setStepText names, and nowhere when there is no such entry.
 bool EditBox::stepFromText(int step)
 {
-    if (findText(text(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0 || !m_stepText)
+    if (entryOf(this, text()) >= 0 || !m_stepText)
         return false;
-    const int row = findText(m_stepText(text(), step), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int row = entryOf(this, m_stepText(text(), step));
     if (row >= 0) {
         setCurrentIndex(row);
         emit clicked();
@@ -172,7 +178,7 @@ ListBox::ListBox(QWidget *parent) : QComboBox(parent)
 
 void ListBox::setText(const QString &text)
 {
-    const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = entryOf(this, text);
     if (index < 0)
         return;
     setCurrentIndex(index);

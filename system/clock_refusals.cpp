@@ -89,6 +89,11 @@ QString notATimeOfDay(const QString &text)
     return clockNotChanged(QStringLiteral("\"%1\" is not a time of day.").arg(quoted));
 }
 
+bool meansAutomaticSync(const QString &busErrorName)
+{
+    return busErrorName == QLatin1String(kAutomaticSync);
+}
+
 bool meansNoTimeService(const QString &busErrorName)
 {
     for (const char *name : kNoService)

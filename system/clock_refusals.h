@@ -25,6 +25,9 @@ QString automaticSyncQuestion();
 // is quoted by its start.
 QString notATimeOfDay(const QString &text);
 
+// True when the error is timedated's refusal while automatic time synchronisation is on.
+bool meansAutomaticSync(const QString &busErrorName);
+
 // True when the error means no timedated is there to ask.
 bool meansNoTimeService(const QString &busErrorName);
 

@@ -15,9 +15,6 @@ namespace {
 
 const QString kTimedate = QStringLiteral("org.freedesktop.timedate1");
 const QString kTimedatePath = QStringLiteral("/org/freedesktop/timedate1");
-const QString kPolkit = QStringLiteral("org.freedesktop.PolicyKit1");
-const QString kPolkitPath = QStringLiteral("/org/freedesktop/PolicyKit1/Authority");
-const QString kPolkitAuthority = QStringLiteral("org.freedesktop.PolicyKit1.Authority");
 
 // timedated starts and stops its NTP unit after SetNTP has answered; until the
 // job is done it refuses SetTime. It is asked again this often, this many times.
@@ -42,8 +39,7 @@ bool isReply(const QDBusMessage &message)
 
 bool isAutomaticSync(const QDBusMessage &message)
 {
-    return message.type() == QDBusMessage::ErrorMessage
-           && message.errorName() == QLatin1String("org.freedesktop.timedate1.AutomaticTimeSyncEnabled");
+    return message.type() == QDBusMessage::ErrorMessage && meansAutomaticSync(message.errorName());
 }
 
 QDBusMessage timedateCall(const QString &method)

@@ -20,11 +20,6 @@ using layout::Colour;
 using layout::Id;
 using layout::Kind;
 
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // Roles of the user's colour scheme. Qt has no title-bar text role: the text on
 // a highlighted bar is the nearest, and is white in the usual schemes, as title text is.
 QColor resolve(Colour colour, const QPalette &palette)
@@ -70,7 +65,7 @@ HandLine handLine(Id id)
 
 QWidget *makeWidget(const layout::Control &c, QWidget *container)
 {
-    const QString text = qs(c.text);
+    const QString text = layout::toQString(c.text);
     switch (c.kind) {
     case Kind::Label: {
         auto *label = new QLabel(text, container);

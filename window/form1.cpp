@@ -24,11 +24,6 @@ namespace {
 
 using layout::Id;
 
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // The window is a frame to assistive technology, as a main window is; a plain
 // widget would be a filler, which screen readers do not announce as a window.
 QAccessibleInterface *windowFace(const QString &className, QObject *object)
@@ -100,35 +95,34 @@ Form1::~Form1() = default;
 void Form1::createControls()
 {
     for (const layout::Control &c : layout::kControls) {
-        QWidget *container = c.in == Id::Form1 ? this : static_cast<QWidget *>(m_controls[size_t(indexOf(c.in))]);
+        QWidget *container = c.in == Id::Form1 ? this : widget(c.in);
         if (c.kind == layout::Kind::DayCells) {
             m_cells = makeDayCells(container);
             continue;
         }
         QObject *made = makeControl(c, container);
         if (made)
-            made->setObjectName(qs(layout::nameOf(c.id)));
+            made->setObjectName(layout::toQString(layout::nameOf(c.id)));
         m_controls[size_t(indexOf(c.id))] = made;
     }
 
     for (const layout::SpokenName &spoken : layout::kSpokenNames) {
-        auto *w = static_cast<QWidget *>(m_controls[size_t(indexOf(spoken.control))]);
-        w->setAccessibleName(qs(spoken.name));
+        QWidget *w = widget(spoken.control);
+        w->setAccessibleName(layout::toQString(spoken.name));
         // A box's edit field is where typing goes; it answers to the box's name.
         if (auto *box = qobject_cast<QComboBox *>(w); box && box->lineEdit())
             box->lineEdit()->setAccessibleName(w->accessibleName());
     }
 
     for (const layout::ListEntries &list : layout::kLists) {
-        auto *box = static_cast<QComboBox *>(m_controls[size_t(indexOf(list.box))]);
+        auto *box = static_cast<QComboBox *>(widget(list.box));
         for (std::string_view entry : list.entries)
-            box->addItem(qs(entry));
+            box->addItem(layout::toQString(entry));
         box->setCurrentIndex(-1);  // no entry is chosen at creation
     }
 
     for (size_t i = 0; i + 1 < std::size(layout::kTabOrder); ++i)
-        setTabOrder(static_cast<QWidget *>(m_controls[size_t(indexOf(layout::kTabOrder[i]))]),
-                    static_cast<QWidget *>(m_controls[size_t(indexOf(layout::kTabOrder[i + 1]))]));
+        setTabOrder(widget(layout::kTabOrder[i]), widget(layout::kTabOrder[i + 1]));
 }
 
 void Form1::wireEvents()

@@ -33,6 +33,9 @@ private:
         return static_cast<layout::ClassFor<id> *>(m_controls[size_t(layout::indexOf(id))]);
     }
 
+    // A widget of the table whose class the code at hand need not know.
+    QWidget *widget(layout::Id id) const { return static_cast<QWidget *>(m_controls[size_t(layout::indexOf(id))]); }
+
     void createControls();
     void wireEvents();
     void Form_Load();

@@ -13,6 +13,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <Qt>
 #include <iterator>
 #include <span>
@@ -60,6 +61,12 @@ inline constexpr int kControlCount = int(std::size(kNames));
 constexpr int indexOf(Id id)
 {
     return int(id);
+}
+
+// A text of the table as Qt holds it.
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // The control's designer name, which is also its object name.
