@@ -9,7 +9,6 @@ client is seen the same way, through the window weston shows its output in.
 Nothing reaches into the program under test.
 """
 import ctypes
-import glob
 import os
 import re
 import selectors
@@ -107,20 +106,58 @@ class Xlib:
             self.x11.XFree(image)
 
 
-def theme_cursor_frames(name, size):
-    """The images (ARGB pixels) of cursor `name` at nominal size in every installed cursor theme."""
-    frames = []
-    for path in glob.glob(os.path.join("/usr/share/icons", "*", "cursors", name)):
-        with open(path, "rb") as f:
-            data = f.read()
-        magic, header, _, entries = struct.unpack_from("<4sIII", data)
-        if magic != b"Xcur":
+# Where libXcursor looks for cursor themes when XCURSOR_PATH does not say.
+CURSOR_PATH = ("~/.local/share/icons", "~/.icons", "/usr/share/icons", "/usr/share/pixmaps")
+
+
+def _cursor_file(theme, name, path, seen):
+    """The file of cursor `name` in `theme` or the themes it inherits, as libXcursor finds it."""
+    if theme in seen:
+        return None
+    seen.add(theme)
+    for folder in path:
+        candidate = os.path.join(folder, theme, "cursors", name)
+        if os.path.isfile(candidate):
+            return candidate
+    for folder in path:
+        try:
+            with open(os.path.join(folder, theme, "index.theme"), errors="replace") as f:
+                text = f.read()
+        except OSError:
             continue
-        for i in range(entries):
-            kind, subtype, at = struct.unpack_from("<III", data, header + 12 * i)
-            if kind == 0xFFFD0002 and subtype == size:  # an image chunk
-                width, height = struct.unpack_from("<II", data, at + 16)
-                frames.append(struct.unpack_from("<%dI" % (width * height), data, at + 36))
+        match = re.search(r"^Inherits\s*=\s*(.*)$", text, re.M)
+        for parent in re.split(r"[,;]", match.group(1)) if match else []:
+            found = _cursor_file(parent.strip(), name, path, seen)
+            if found:
+                return found
+    return None
+
+
+def theme_cursor_frames(names, width, theme):
+    """The images (ARGB pixels) `width` pixels wide of the first of `names` that cursor theme
+    `theme` has, or else the "default" theme, as libXcursor loads a cursor by name."""
+    path = [os.path.expanduser(p) for p in
+            (os.environ["XCURSOR_PATH"].split(":") if os.environ.get("XCURSOR_PATH") else CURSOR_PATH)]
+    for name in names:
+        found = _cursor_file(theme, name, path, set()) or _cursor_file("default", name, path, set())
+        if found:
+            return _cursor_images(found, width)
+    return []
+
+
+def _cursor_images(path, width):
+    with open(path, "rb") as f:
+        data = f.read()
+    magic, header, _, entries = struct.unpack_from("<4sIII", data)
+    if magic != b"Xcur":
+        return []
+    frames = []
+    for i in range(entries):
+        kind, _, at = struct.unpack_from("<III", data, header + 12 * i)
+        if kind == 0xFFFD0002:  # an image chunk, of any nominal size: a theme's images need not be that size
+            w, h = struct.unpack_from("<II", data, at + 16)
+            if w == width:
+                frames.append(struct.unpack_from("<%dI" % (w * h), data, at + 36))
     return frames
 
 
@@ -213,6 +250,21 @@ class Xvfb:
         """The cursor the pointer shows now: (name, width, height, ARGB pixels)."""
         with Xlib(self.display) as x:
             return x.cursor()
+
+    def cursor_theme(self, env):
+        """The cursor theme a client with environment env loads here: XCURSOR_THEME, else the
+        server's Xcursor.theme resource, else the machine's "default" theme."""
+        if env.get("XCURSOR_THEME"):
+            return env["XCURSOR_THEME"]
+        out = self.tool("xprop", "-root", "RESOURCE_MANAGER", check=False).decode(errors="replace")
+        quoted = re.search(r'=\s*"(.*)"\s*$', out, re.S)
+        # xprop writes the resources' tabs and newlines as \t and \n.
+        lines = quoted.group(1).replace("\\t", "\t").split("\\n") if quoted else []
+        for line in lines:
+            key, _, value = line.partition(":")
+            if key.strip() == "Xcursor.theme" and value.strip():
+                return value.strip()
+        return "default"
 
 
 class Window:

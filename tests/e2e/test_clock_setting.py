@@ -453,10 +453,12 @@ class BusyWaitTest(ClockSettingTest):
             waiting = dw.wait_until(lambda: (lambda c: c if c != arrow else None)(app.desktop.cursor()),
                                     dw.STEP_TIMEOUT, "another cursor while waiting")
             _, width, _, pixels = waiting
-            # The theme's wait cursor is animated: the one shown is one of its frames.
-            frames = theme_cursor_frames("watch", width) + theme_cursor_frames("wait", width)
+            # The wait cursor of the theme the program loads (users have any) is animated: the one
+            # shown is one of its frames. Qt asks for it as "wait", then "watch".
+            theme = app.desktop.cursor_theme(app.environment())
+            frames = theme_cursor_frames(("wait", "watch"), width, theme)
             if frames:
-                self.assertTrue(pixels in frames, "the cursor is a frame of the theme's wait cursor")
+                self.assertTrue(pixels in frames, "the cursor is a frame of %s's wait cursor" % theme)
 
             self.end_unanswered_call()
             box = self.wait_for_box(app)
