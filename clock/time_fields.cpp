@@ -109,7 +109,12 @@ void ClockPanel::Command6_Click()
         // Only the time of day changes. The fields' time belongs to the day the
         // clock showed when it stopped, which is not today after midnight.
         const QDate day = ShownDate.isValid() ? ShownDate : m_clock.now().date();
-        setClockAsking(m_clock, m_messages, Command6->window(), ClockRequest::dateAndTime(day, *time));
+        const ClockRequest request = ClockRequest::dateAndTime(day, *time);
+        // A time the day skips is no time to send, nor to ask about turning automatic time off for.
+        if (request.target(m_clock.now()).isValid())
+            setClockAsking(m_clock, m_messages, Command6->window(), request);
+        else
+            m_messages.show(Command6->window(), skippedTimeOfDay());
     } else {
         m_messages.show(Command6->window(), notATimeOfDay(text));
     }

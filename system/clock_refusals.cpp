@@ -79,6 +79,11 @@ QString automaticSyncQuestion()
                           "and does not take one set by hand.\n\nTurn it off and set the clock?");
 }
 
+QString skippedTimeOfDay()
+{
+    return clockNotChanged(QStringLiteral("this time of day does not exist on that day, because the clocks go forward."));
+}
+
 QString notATimeOfDay(const QString &text)
 {
     QString quoted = text;

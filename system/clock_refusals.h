@@ -21,6 +21,9 @@ QString automaticSyncRefusal();
 // The question asked then: turn it off and set the clock?
 QString automaticSyncQuestion();
 
+// The refusal of a time of day that the day skips, as the clocks go forward.
+QString skippedTimeOfDay();
+
 // The refusal of a joined time text that reads as no time of day; a long text
 // is quoted by its start.
 QString notATimeOfDay(const QString &text);

@@ -82,7 +82,7 @@ SetClockResult HostClock::setClock(const ClockRequest &request)
     // The time of day a date-only request keeps is the one read as the call goes out.
     const QDateTime target = request.target(now());
     if (!target.isValid())
-        return SetClockResult::refused(refusalForErrno(EINVAL));
+        return SetClockResult::refused(skippedTimeOfDay());
     if (!bus().isConnected())
         return setWithClockSettime(target);
 

@@ -21,6 +21,8 @@ struct ClockRequest {
     // day that the new date skips (the day the clocks go forward) moves on by the
     // gap, 02:30 becoming 03:30, since the user asked only for the date; a time
     // of day of the request's own inside the gap gives an invalid date and time.
+    // A time of day the date has twice (the day the clocks go back) is taken with
+    // the UTC offset `now` has where it exists with it, else the earlier of the two.
     QDateTime target(const QDateTime &now) const;
 };
 

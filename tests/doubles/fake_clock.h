@@ -5,7 +5,6 @@
 #include "system/system_clock.h"
 
 #include <QList>
-#include <cerrno>
 
 namespace daywheel::test {
 
@@ -20,7 +19,7 @@ public:
         const QDateTime local = request.target(m_now);
         requests.append(local);
         if (!local.isValid())  // a local time the zone skips, as the host clock refuses it
-            return SetClockResult::refused(refusalForErrno(EINVAL));
+            return SetClockResult::refused(skippedTimeOfDay());
         if (automaticSync)
             return {SetClockResult::Outcome::AutomaticSyncOn, {}};
         if (!refusal.isEmpty())

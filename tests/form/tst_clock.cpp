@@ -9,8 +9,10 @@
 #include <QClipboard>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cmath>
+#include <ctime>
 
 using namespace daywheel;
 using namespace daywheel::test;
@@ -111,6 +113,8 @@ private slots:
     void focusStopsTheClockUntilSetTheTime();
     void setsTheFieldsTime_data();
     void setsTheFieldsTime();
+    void aTimeWhereTheClocksChange_data();
+    void aTimeWhereTheClocksChange();
     void aTimeNotSetIsShownAndTheClockRunsOn_data();
     void aTimeNotSetIsShownAndTheClockRunsOn();
     void fieldsAsCreatedAreNoTimeOfDay();
@@ -401,6 +405,69 @@ void TestClock::setsTheFieldsTime()
     QVERIFY(timer1(*f.form)->isActive());
     tick(*f.form);
     QCOMPARE(f.label("Label15")->text(), timeText(*f.form, set));
+}
+
+// The clock ticks at `ticked` (UTC) in `zone`, the user types the hour and the minute
+// over it and sets the time: an hour that comes twice is taken in the offset the clock
+// has, and a time the clocks skip going forward is not sent.
+void TestClock::aTimeWhereTheClocksChange_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("ticked");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<QDateTime>("set");  // none: nothing sent, the refusal shown
+    const auto utc = [](int month, int day, int h, int m) {
+        return QDateTime(QDate(2024, month, day), QTime(h, m), Qt::UTC);
+    };
+    // 01:00 CEST; the hour from 02:00 comes twice, first in summer time.
+    QTest::newRow("Berlin 27 October, 2:30 AM in summer time")
+        << QByteArray("Europe/Berlin") << utc(10, 26, 23, 0) << "2" << "30" << utc(10, 27, 0, 30);
+    // 01:00 CET; the clocks go from 02:00 to 03:00.
+    QTest::newRow("Berlin 31 March, 2:30 AM skipped")
+        << QByteArray("Europe/Berlin") << utc(3, 31, 0, 0) << "2" << "30" << QDateTime();
+    // 01:00 +10:30; the clocks go from 02:00 to 02:30.
+    QTest::newRow("Lord Howe 6 October, 2:15 AM skipped")
+        << QByteArray("Australia/Lord_Howe") << utc(10, 5, 14, 30) << "2" << "15" << QDateTime();
+}
+
+void TestClock::aTimeWhereTheClocksChange()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, ticked);
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+    QFETCH(QDateTime, set);
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        qputenv("TZ", before);
+        tzset();
+    });
+    FormFixture f(ticked.toLocalTime());
+    tick(*f.form);
+    QCOMPARE(fields(f), (QStringList{"1", "0", "0", "AM"}));
+    typeInto(f, "Combo3", {hour});
+    typeInto(f, "Combo4", {minute});
+    // Nor is the question asked for a time that is not sent.
+    f.clock.automaticSync = !set.isValid();
+    f.messages.answer = true;
+
+    f.click("Command6");
+    if (set.isValid()) {
+        QVERIFY(f.messages.prompts.isEmpty());
+        QCOMPARE(f.clock.requests.size(), 1);
+        QCOMPARE(f.clock.requests[0].toUTC(), set);
+        QCOMPARE(f.clock.now().toUTC(), set);
+    } else {
+        QCOMPARE(f.messages.prompts, QStringList{"The system clock was not changed: this time of day does not "
+                                                 "exist on that day, because the clocks go forward."});
+        QVERIFY(f.messages.questions.isEmpty());
+        QVERIFY(f.clock.requests.isEmpty());
+        QCOMPARE(f.clock.now(), ticked);
+    }
+    QVERIFY(timer1(*f.form)->isActive());
 }
 
 // From a tick at 14:05:09: one message, the clock as it was, and the clock running again.
