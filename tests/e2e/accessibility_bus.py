@@ -69,7 +69,7 @@ class AccessibilityBus:
                     [LAUNCHER, "--launch-immediately", "--a11y=1", "--screen-reader=1"], env=self.env(),
                     stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                     start_new_session=True, preexec_fn=_die_with_parent)
-            wait_until(self._accessibility_address, START_TIMEOUT, "the accessibility bus")
+            wait_until(self.accessibility_address, START_TIMEOUT, "the accessibility bus")
         except BaseException:
             self.stop()
             raise
@@ -104,7 +104,8 @@ class AccessibilityBus:
         if not self.session_address:
             raise DesktopError("the session bus did not start")
 
-    def _accessibility_address(self):
+    def accessibility_address(self):
+        """The accessibility bus's address, once the launcher has started it."""
         if self.launcher.poll() is not None:
             raise DesktopError("at-spi-bus-launcher exited with %s" % self.launcher.returncode)
         out = subprocess.run(["dbus-send", "--bus=" + self.session_address, "--print-reply=literal",

@@ -1,0 +1,215 @@
+#!/usr/bin/python3
+"""What a blind user hears: the built program on the fake clock, walked with the
+keyboard alone under Debian's Orca, and what Orca spoke at each step, read from
+its debug log once it has quit. Each test names the words a step must bring (or
+must not), never Orca's whole phrasing.
+
+    /usr/bin/python3 tests/e2e/test_orca_walk.py --daywheel build/daywheel \
+        --shim build/tests/support/libdaywheel_timeshift.so [unittest arguments]
+
+With --transcript it prints what Orca spoke at each step after the tests; with --keep
+it keeps Orca's log and the other files of the session, and says where.
+"""
+import datetime
+import os
+import re
+import sys
+import time
+import unittest
+import zoneinfo
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+sys.path[:0] = [HERE, os.path.join(HERE, os.pardir, "support")]
+import daywheel_window as dw  # noqa: E402
+import timeshift  # noqa: E402
+from orca_session import OrcaSession  # noqa: E402
+from test_system import TestSystem  # noqa: E402
+
+TZ = "Europe/Berlin"
+ZONE = zoneinfo.ZoneInfo(TZ)
+SEC = timeshift.NS_PER_SEC
+# Debian's timedated and polkitd need root here; for anyone else the fake timedated stands in.
+SERVICES = "real" if os.geteuid() == 0 else "fake"
+# 5 March 2024, a Tuesday; automatic time is on, so the first date set brings the question.
+START = "2024-03-05T10:15:00"
+
+DAYWHEEL = SHIM = None
+TRANSCRIPT = KEEP = False
+HEARD = {}  # step name: what Orca spoke
+WALK = []  # step names in order
+CLOCK = {}  # step name: the program's local time just after the step's keys
+
+
+def real_minus_boot():
+    return time.clock_gettime_ns(time.CLOCK_REALTIME) - time.clock_gettime_ns(time.CLOCK_BOOTTIME)
+
+
+class Walk:
+    """The walk's steps: each sends keys, waits for what they must bring where the next
+    step needs it, and notes the program's clock."""
+
+    def __init__(self, orca, system, app):
+        self.orca, self.system, self.app = orca, system, app
+
+    def keys(self, name, *keys, then=None):
+        WALK.append(name)
+        self.orca.step(name, *keys, then=then)
+        CLOCK[name] = datetime.datetime.fromtimestamp(self.system.now_ns() / SEC, ZONE)
+
+    def type(self, name, text):
+        WALK.append(name)
+        self.orca.type(name, text)
+
+    def a_box(self):
+        dw.wait_until(lambda: len(self.app.top_levels()) == 2, dw.STEP_TIMEOUT, "a message box")
+
+    def no_box(self):
+        dw.wait_until(lambda: len(self.app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")
+
+    def today(self, cell):
+        # The set path waits for timedated (and NTP to go off); the page then moves.
+        dw.wait_until(lambda: self.app.today_cell() == cell, 30, "today on cell %d" % cell)
+
+
+def walk(orca, system, app):
+    w = Walk(orca, system, app)
+    # The focus starts in the month box; Orca speaks the window and the box first.
+    orca.settle()
+    w.keys("month box Down", "Down")
+    w.keys("Tab to the month's <", "Tab")
+    w.keys("Space on the month's <", "space")
+    w.keys("Tab to the month's >", "Tab")
+    w.keys("Tab into the year box", "Tab")
+    w.keys("Tab out of the year box", "Tab")
+    w.keys("Space on the year's <", "space")
+    w.keys("Tab to the year's >", "Tab")
+    w.keys("Space on the year's >", "space")
+    w.keys("Tab into the day grid", "Tab")
+    w.keys("Down a week in the grid", "Down")
+    w.keys("Space on the ringed day", "space")
+    w.keys("where am I on the day", "KP_Enter")
+    w.keys("Tab to Set as current date", "Tab")
+    w.keys("Set as current date: the question", "space", then=w.a_box)
+    w.keys("Tab to Turn off and set", "Tab")
+    first, _ = dw.month_page(2024, 3)
+    w.keys("Turn off and set", "space", then=lambda: (w.no_box(), w.today(first + 11)))
+    # 1979: back to the year box, a year, the first day of its page, and the message.
+    w.keys("Shift+Tab back to the year box", *["shift+Tab"] * 4)
+    w.type("type 1979", "1979")
+    w.keys("Tab on to the day grid", *["Tab"] * 3)
+    w.keys("Space on the first day of 1979", "space")
+    w.keys("Tab to Set as current date again", "Tab")
+    w.keys("Set as current date in 1979", "space", then=w.a_box)
+    w.keys("OK", "Return", then=w.no_box)
+    # 2005: automatic time is off now, so the date is set at once.
+    w.keys("Shift+Tab to the year box for 2005", *["shift+Tab"] * 4)
+    w.type("type 2005", "2005")
+    w.keys("Tab on to the grid of 2005", *["Tab"] * 3)
+    w.keys("Down to the 8th", "Down")
+    w.keys("Space on the 8th", "space")
+    w.keys("Tab to Set as current date for 2005", "Tab")
+    first, _ = dw.month_page(2005, 3)
+    w.keys("Set as current date in 2005", "space", then=lambda: w.today(first + 7))
+    # The time fields: in, edit, Escape; in again, edit, set.
+    w.keys("Tab into the hour field", "Tab")
+    w.type("type 11", "11")
+    w.keys("Escape in the hour field", "Escape")
+    w.keys("Shift+Tab back to the hour field", *["shift+Tab"] * 4)
+    w.type("type 11 again", "11")
+    w.keys("Tab into the minute field", "Tab")
+    w.type("type 24", "24")
+    w.keys("Tab on to Set the time", *["Tab"] * 3)
+    w.keys("Set the time", "space")
+
+
+def setUpModule():
+    relation = real_minus_boot()
+    orca = OrcaSession()
+    if KEEP:
+        unittest.addModuleCleanup(lambda: print("Orca's session kept in", orca.dir))
+    else:
+        unittest.addModuleCleanup(orca.cleanup)
+    try:
+        orca.start()
+        with TestSystem(SHIM, now=START, tz=TZ, services=SERVICES, ntp=True) as system:
+            system.env["DBUS_SESSION_BUS_ADDRESS"] = orca.bus.session_address
+            with dw.Daywheel(orca.desktop, system, DAYWHEEL) as app:
+                walk(orca, system, app)
+        orca.quit()
+        HEARD.update(orca.heard())
+    finally:
+        orca.stop()
+    # NTP slews by microseconds; only a step of the machine's clock moves this much.
+    if abs(real_minus_boot() - relation) >= SEC:
+        raise AssertionError("the machine's clock was stepped")
+
+
+def tearDownModule():
+    if TRANSCRIPT:
+        for name in ["start"] + WALK:
+            print("%-40s %s" % (name, " | ".join(HEARD.get(name, []))))
+
+
+def said(step):
+    return " ".join(HEARD[step])
+
+
+class OrcaWalkTest(unittest.TestCase):
+    def assertHeard(self, step, *words):
+        """Each of words (case and punctuation aside) is in what Orca spoke at step."""
+        spoken = said(step)
+        for word in words:
+            self.assertIn(word.lower(), spoken.lower(), "%s: Orca spoke %r" % (step, HEARD[step]))
+
+    def assertNotHeard(self, step, *words):
+        spoken = said(step)
+        for word in words:
+            self.assertNotIn(word.lower(), spoken.lower(), "%s: Orca spoke %r" % (step, HEARD[step]))
+
+    def assertNameThenValueOnce(self, step, name, value):
+        """The box's name comes before its value, and the value is spoken once."""
+        spoken = said(step)
+        self.assertIn(name, spoken, HEARD[step])
+        values = [m.start() for m in re.finditer(r"\b%s\b" % re.escape(value), spoken)]
+        self.assertEqual(len(values), 1, "%s: %r once in %r" % (step, value, HEARD[step]))
+        self.assertLess(spoken.index(name), values[0], "%s: name before value in %r" % (step, HEARD[step]))
+
+    # The month box, the arrows and the year box.
+
+    def test_an_arrow_is_named_for_where_it_goes(self):
+        for step, name in [("Tab to the month's <", "Previous month"), ("Tab to the month's >", "Next month"),
+                           ("Tab out of the year box", "Previous year"), ("Tab to the year's >", "Next year")]:
+            with self.subTest(step=step):
+                self.assertHeard(step, name)
+
+    # The day grid.
+
+    def test_the_ring_speaks_the_day_it_moves_to(self):
+        self.assertHeard("Down a week in the grid", "Tuesday 12 March 2024")
+
+    # The message boxes, which are read well already and must stay so.
+
+    def test_the_automatic_time_question_is_read_with_its_answers(self):
+        self.assertHeard("Set as current date: the question", "Automatic time synchronisation is on",
+                         "Turn it off and set the clock?")
+        self.assertHeard("Tab to Turn off and set", "Turn off and set")
+
+    def test_a_year_before_1980_is_read_out(self):
+        self.assertHeard("Set as current date in 1979", "Year specified is less than supported")
+
+
+def main():
+    global DAYWHEEL, SHIM, TRANSCRIPT, KEEP
+
+    def more(parser):
+        parser.add_argument("--transcript", action="store_true", help="print what Orca spoke at each step")
+        parser.add_argument("--keep", action="store_true", help="keep Orca's log and say where it is")
+
+    args, argv = dw.suite_args(__doc__, more)
+    DAYWHEEL, SHIM, TRANSCRIPT, KEEP = args.daywheel, args.shim, args.transcript, args.keep
+    unittest.main(argv=argv, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
