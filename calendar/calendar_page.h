@@ -61,6 +61,9 @@ public:
     void Text1_Arrow(int cells);
     void Text1_Space();
 
+    // Tells a screen reader the page shown now, after the user chose another ("April 2024").
+    void announcePage();
+
 private:
     void PrepareMonth();
     void fillDays(int highlightDay);

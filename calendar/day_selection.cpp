@@ -2,6 +2,7 @@
 #include "calendar/calendar_page.h"
 
 #include "calendar/cell_states.h"
+#include "controls/announcement.h"
 #include "controls/event_boxes.h"
 #include "system/clock_setting.h"
 #include "system/date_text.h"
@@ -28,6 +29,8 @@ void CalendarPage::Label8_Click(int index)
         marked->setBackground(cell_colours::kWhite);
     cell->setBackground(cell_colours::kRed);
     SelectedCell = index;
+    // The red shows the mark; a screen reader hears it.
+    announce(cell, cell->text() + u' ' + spokenPageName() + QStringLiteral(" marked"));
 }
 
 void CalendarPage::Command5_Click()

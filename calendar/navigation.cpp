@@ -2,8 +2,11 @@
 // The arrows only write the two boxes; the boxes' own handlers redraw the page.
 #include "calendar/calendar_page.h"
 
+#include "controls/announcement.h"
 #include "controls/event_boxes.h"
 #include "system/number_text.h"
+
+#include <QLabel>
 
 namespace daywheel {
 
@@ -23,6 +26,7 @@ void CalendarPage::Combo2_Change()
 void CalendarPage::Combo2_Click()
 {
     RedrawMonth();
+    announcePage();
 }
 
 void CalendarPage::stepYear(double by)
@@ -44,9 +48,34 @@ void CalendarPage::stepMonth(int by)
     Combo1->setText(Combo1->itemText(month));
 }
 
-void CalendarPage::Command1_Click() { stepYear(-1); }
-void CalendarPage::Command2_Click() { stepYear(+1); }
-void CalendarPage::Command3_Click() { stepMonth(-1); }
-void CalendarPage::Command4_Click() { stepMonth(+1); }
+// An arrow's result shows only on the page, away from the focus: it is told.
+void CalendarPage::Command1_Click()
+{
+    stepYear(-1);
+    announcePage();
+}
+
+void CalendarPage::Command2_Click()
+{
+    stepYear(+1);
+    announcePage();
+}
+
+void CalendarPage::Command3_Click()
+{
+    stepMonth(-1);
+    announcePage();
+}
+
+void CalendarPage::Command4_Click()
+{
+    stepMonth(+1);
+    announcePage();
+}
+
+void CalendarPage::announcePage()
+{
+    announce(Label12, spokenPageName());
+}
 
 }  // namespace daywheel

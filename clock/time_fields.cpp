@@ -2,6 +2,7 @@
 // "Set the time", which makes the fields the system's time of day.
 #include "clock/clock_panel.h"
 
+#include "controls/announcement.h"
 #include "controls/event_boxes.h"
 #include "system/clock_refusals.h"
 #include "system/clock_setting.h"
@@ -11,9 +12,9 @@
 #include "system/system_clock.h"
 #include "system/time_text.h"
 
-#include <QPushButton>
-
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <limits>
 #include <optional>
@@ -100,6 +101,7 @@ void ClockPanel::TimeField_Escape()
     Command6->setFocus(Qt::OtherFocusReason);
     Timer1->start();
     Timer1_Timer();
+    announce(Label15, Label15->text());  // the fields show the clock's time again
 }
 
 void ClockPanel::Command6_Click()

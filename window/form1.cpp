@@ -129,6 +129,8 @@ void Form1::wireEvents()
 {
     CalendarPage *page = m_calendar;
     connect(control<Id::Combo1>(), &ListBox::clicked, page, &CalendarPage::RedrawMonth);
+    // The user's choice, after its redraw; a month chosen by code is told by what chose it.
+    connect(control<Id::Combo1>(), &QComboBox::activated, page, &CalendarPage::announcePage);
     connect(control<Id::Combo2>(), &EditBox::changed, page, &CalendarPage::Combo2_Change);
     connect(control<Id::Combo2>(), &EditBox::clicked, page, &CalendarPage::Combo2_Click);
     connect(control<Id::Command1>(), &QPushButton::clicked, page, &CalendarPage::Command1_Click);

@@ -177,6 +177,16 @@ class OrcaWalkTest(unittest.TestCase):
 
     # The month box, the arrows and the year box.
 
+    def test_a_month_chosen_in_the_box_is_spoken_with_its_year(self):
+        self.assertHeard("month box Down", "April", "2024")
+
+    def test_an_arrow_speaks_the_page_it_brings(self):
+        for step, words in [("Space on the month's <", ("March", "2024")),
+                            ("Space on the year's <", ("March", "2023")),
+                            ("Space on the year's >", ("March", "2024"))]:
+            with self.subTest(step=step):
+                self.assertHeard(step, *words)
+
     def test_an_arrow_is_named_for_where_it_goes(self):
         for step, name in [("Tab to the month's <", "Previous month"), ("Tab to the month's >", "Next month"),
                            ("Tab out of the year box", "Previous year"), ("Tab to the year's >", "Next year")]:
@@ -188,6 +198,10 @@ class OrcaWalkTest(unittest.TestCase):
     def test_the_ring_speaks_the_day_it_moves_to(self):
         self.assertHeard("Down a week in the grid", "Tuesday 12 March 2024")
 
+    def test_a_marked_day_is_confirmed(self):
+        self.assertHeard("Space on the ringed day", "12 March 2024", "marked")
+        self.assertHeard("Space on the first day of 1979", "1 March 1979", "marked")
+
     # The message boxes, which are read well already and must stay so.
 
     def test_the_automatic_time_question_is_read_with_its_answers(self):
@@ -197,6 +211,23 @@ class OrcaWalkTest(unittest.TestCase):
 
     def test_a_year_before_1980_is_read_out(self):
         self.assertHeard("Set as current date in 1979", "Year specified is less than supported")
+
+    # The time fields.
+
+    def test_escape_speaks_the_clocks_time_again(self):
+        shown = CLOCK["Escape in the hour field"]
+        times = {(shown - datetime.timedelta(seconds=s)).strftime("%-H:%M") for s in range(3)}
+        spoken = said("Escape in the hour field")
+        self.assertTrue(any(t in spoken for t in times), "one of %s in %r" % (sorted(times), spoken))
+
+    # No chatter: a step that only moves the focus, or types, tells nothing more, whatever ticks meanwhile.
+
+    def test_moving_and_typing_announce_nothing(self):
+        quiet = [step for step in WALK if step.startswith(("Tab", "Shift+Tab", "type"))]
+        self.assertGreater(len(quiet), 10)
+        for step in quiet:
+            with self.subTest(step=step):
+                self.assertNotHeard(step, "notification")
 
 
 def main():

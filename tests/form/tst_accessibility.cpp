@@ -30,11 +30,19 @@ QString spokenName(QObject *o) { return accessible(o)->text(QAccessible::Name); 
 
 // Every event Qt would pass on to assistive technology, while a test runs.
 QList<QAccessibleEvent *> *g_events = nullptr;
+// What was announced, in order: the texts the window's notification was shown with.
+QStringList *g_announced = nullptr;
 
 void recordEvent(QAccessibleEvent *event)
 {
     if (!g_events)
         return;
+    if (event->type() == QAccessible::ObjectShow && event->object()
+        && event->object()->objectName() == QLatin1String("Announcement")) {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        *g_announced << (iface && iface->role() == QAccessible::Notification ? iface->text(QAccessible::Name)
+                                                                               : QStringLiteral("(no notification)"));
+    }
     // The event lives on the sender's stack: keep the facts, not the event.
     if (event->type() == QAccessible::TextUpdated) {
         const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
@@ -69,10 +77,13 @@ private slots:
     {
         f = std::make_unique<FormFixture>(at(2024, 3, 5));
         g_events = &events;
+        g_announced = &announcements;
     }
     void cleanup()
     {
         g_events = nullptr;
+        g_announced = nullptr;
+        announcements.clear();
         qDeleteAll(events);
         events.clear();
         f.reset();
@@ -93,6 +104,8 @@ private slots:
     void aMarkIsAnnounced();
     void aNewPageRenamesTheCells();
     void theMessageBoxIsReadOut();
+    void aResultIsAnnouncedOnce_data();
+    void aResultIsAnnouncedOnce();
 
 private:
     bool announced(QObject *o, QAccessible::Event type) const
@@ -103,6 +116,7 @@ private:
 
     std::unique_ptr<FormFixture> f;
     QList<QAccessibleEvent *> events;
+    QStringList announcements;
 };
 
 // Walk the tree from the window down, as a screen reader does: whatever is
@@ -406,6 +420,64 @@ void TestAccessibility::theMessageBoxIsReadOut()
     QCOMPARE(role, QAccessible::AlertMessage);
     QVERIFY2(text.contains(prompt), qPrintable(text));
     QVERIFY(alerted);
+}
+
+void TestAccessibility::aResultIsAnnouncedOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("spoken");
+    // 5 March 2024, a Tuesday, 10:15: cell 5 holds day 1, cell 9 today.
+    QTest::newRow("Down in the month box") << "Down in Combo1" << QStringList{"April 2024"};
+    QTest::newRow("month >") << "Command4" << QStringList{"April 2024"};
+    QTest::newRow("month <") << "Command3" << QStringList{"February 2024"};
+    QTest::newRow("year >") << "Command2" << QStringList{"March 2025"};
+    QTest::newRow("year <") << "Command1" << QStringList{"March 2023"};
+    QTest::newRow("a year picked from the list") << "Down in Combo2" << QStringList{"March 2025"};
+    QTest::newRow("a day marked") << "cell 16" << QStringList{"12 March 2024 marked"};
+    QTest::newRow("the marked day again") << "cell 16 twice" << QStringList{"12 March 2024 marked", "12 March 2024 marked"};
+    // Today's cell takes no mark, a blank cell holds no day: the page does not change.
+    QTest::newRow("today's cell") << "cell 9" << QStringList{};
+    QTest::newRow("a blank cell") << "cell 0" << QStringList{};
+    QTest::newRow("a year typed") << "type 1979" << QStringList{};
+    QTest::newRow("Escape in a time field") << "Escape in Combo4" << QStringList{"10:15:00"};
+    QTest::newRow("a tick") << "tick" << QStringList{};
+}
+
+// What the user's action did is told once, in the words the window shows;
+// what code does meanwhile (the redraws nested in an arrow, the tick) tells nothing.
+void TestAccessibility::aResultIsAnnouncedOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, spoken);
+    tick(*f);
+    announcements.clear();
+
+    if (action.startsWith(u"Down in ")) {
+        QWidget *box = f->find(action.mid(8));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+    } else if (action.startsWith(u"Command")) {
+        f->click(qPrintable(action));
+    } else if (action.startsWith(u"cell ")) {
+        const int index = action.section(u' ', 1, 1).toInt();
+        f->clickCell(index);
+        if (action.endsWith(u"twice"))
+            f->clickCell(index);
+    } else if (action == u"type 1979") {
+        auto *year = f->editBox("Combo2");
+        year->lineEdit()->selectAll();
+        QTest::keyClicks(year->lineEdit(), QStringLiteral("1979"));
+    } else if (action == u"Escape in Combo4") {
+        auto *minute = f->editBox("Combo4");
+        minute->setFocus();
+        QTest::keyClick(minute, Qt::Key_Escape);
+    } else if (action == u"tick") {
+        f->clock.advance(1000);
+        tick(*f);
+    } else {
+        QFAIL(qPrintable(u"no such action: "_qs + action));
+    }
+    QCOMPARE(announcements, spoken);
 }
 
 QTEST_MAIN(TestAccessibility)
