@@ -6,6 +6,7 @@
 #include "calendar/day_grid.h"
 #include "calendar/month_facts.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 
@@ -63,6 +64,13 @@ public:
 
     // Tells a screen reader the page shown now, after the user chose another ("April 2024").
     void announcePage();
+
+    // The system's day has moved on (midnight, or the clock set from elsewhere).
+    void DayChanged();
+
+signals:
+    // "Set as current date" made `date` the system's date.
+    void dateSet(QDate date);
 
 private:
     void PrepareMonth();

@@ -62,6 +62,7 @@ void CalendarPage::Command5_Click()
     const QDate newDate(year, int(unsigned(date->month())), int(unsigned(date->day())));
     if (!setClockAsking(m_clock, m_messages, Command5->window(), ClockRequest::dateOnly(newDate)))
         return;  // going on would show the page of a date the system never took
+    emit dateSet(newDate);
 
     const QDate today = m_clock.now().date();
     Combo1->setText(Combo1->itemText(today.month() - 1));

@@ -70,6 +70,19 @@ void CalendarPage::RedrawMonth()
         ringCell(firstRingedCell());
 }
 
+// The page keeps its month and year; the today highlight and the today line move
+// to the new day. A day the user marked stays marked, unless it is today now.
+void CalendarPage::DayChanged()
+{
+    DayCell *marked = nullptr;
+    for (DayCell *cell : Label8)
+        if (isMarked(cell))
+            marked = cell;
+    RedrawMonth();
+    if (marked && !isToday(marked))
+        marked->setBackground(cell_colours::kRed);
+}
+
 void CalendarPage::CalendarStartUp()
 {
     const QDate today = m_clock.now().date();

@@ -52,6 +52,13 @@ public:
     void TimeField_Escape();    // Escape in Combo3 to Combo6
     void Command6_Click();
 
+    // The user set the system's date to `date`: the stopped fields' time belongs to it now.
+    void DateSet(QDate date);
+
+signals:
+    // A tick found the system's date changed since the tick before.
+    void dayChanged();
+
 private:
     void checkTimeText(EditBox *field, const QString &emptied, double highest, QString &last);
 

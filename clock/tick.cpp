@@ -58,7 +58,10 @@ void ClockPanel::Timer1_Timer()
     // never mix two seconds (second 59 with the next minute).
     const QDateTime now = m_clock.now();
     const QTime time = now.time();
+    const bool newDay = ShownDate.isValid() && now.date() != ShownDate;
     ShownDate = now.date();
+    if (newDay)
+        emit dayChanged();
     Label15->setText(m_timeFormat.text(time));
 
     const int s = time.second();

@@ -104,6 +104,11 @@ void ClockPanel::TimeField_Escape()
     announce(Label15, Label15->text());  // the fields show the clock's time again
 }
 
+void ClockPanel::DateSet(QDate date)
+{
+    ShownDate = date;
+}
+
 void ClockPanel::Command6_Click()
 {
     const QString text = Combo3->text() + u':' + Combo4->text() + u':' + Combo5->text() + Combo6->text();

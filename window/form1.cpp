@@ -157,6 +157,11 @@ void Form1::wireEvents()
         connect(field, &EditBox::escaped, clock, &ClockPanel::TimeField_Escape);
     connect(control<Id::Combo6>(), &ListBox::escaped, clock, &ClockPanel::TimeField_Escape);
     connect(control<Id::Command6>(), &QPushButton::clicked, clock, &ClockPanel::Command6_Click);
+
+    // The halves meet only here: a date the user sets carries the stopped fields with it,
+    // and a new day moves the page's today.
+    connect(page, &CalendarPage::dateSet, clock, &ClockPanel::DateSet);
+    connect(clock, &ClockPanel::dayChanged, page, &CalendarPage::DayChanged);
 }
 
 // The clock first, then the calendar, then the time lists.

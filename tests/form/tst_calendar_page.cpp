@@ -1,10 +1,25 @@
 // The calendar page at start-up and on a redraw, on a fake clock.
-#include "form_fixture.h"
+#include "calendar_steps.h"
 
+#include "clock/clock_panel.h"
 #include "system/locale_texts.h"
+
+#include <QSignalSpy>
+#include <QTimer>
 
 using namespace daywheel;
 using namespace daywheel::test;
+
+namespace {
+
+// One Timer event of Timer1, as the event loop delivers it.
+void tick(const FormFixture &f)
+{
+    QVERIFY(QMetaObject::invokeMethod(f.form->findChild<QTimer *>(QStringLiteral("Timer1")), "timeout",
+                                      Qt::DirectConnection));
+}
+
+}  // namespace
 
 class TestCalendarPage : public QObject {
     Q_OBJECT
@@ -13,6 +28,8 @@ private slots:
     void startsOnTodaysMonth();
     void choosingAMonthMovesTheHighlight();
     void highlightFollowsTheSystemDayAfterMidnight();
+    void aTickIntoANewDayRedrawsThePage_data();
+    void aTickIntoANewDayRedrawsThePage();
     void highlightMovesToALaterMonthsToday();
     void yearBeyondTheListStartsOnYearZero();
     void yearListEntries_data();
@@ -83,6 +100,66 @@ void TestCalendarPage::highlightFollowsTheSystemDayAfterMidnight()
     QTest::keyClick(months, Qt::Key_Up);
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{10});
     QCOMPARE(f.label("Label10")->text(), shortDateText(QDate(2024, 3, 6)));  // with the highlight
+}
+
+// The clock runs from 23:59:59 into the next day: the first tick of the new day puts
+// the highlight and the today line on it; the page shown and a mark stay.
+void TestCalendarPage::aTickIntoANewDayRedrawsThePage_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<int>("mark");        // a day marked before midnight, or 0
+    QTest::addColumn<bool>("nextMonth");  // April shown over midnight
+    QTest::addColumn<QStringList>("page");
+    QTest::addColumn<QList<int>>("blue");
+    QTest::addColumn<QList<int>>("red");
+    // March 2024: day 1 in cell 5; April 2024: day 1 in cell 1.
+    const QStringList march = pageCaptions(5, 31), april = pageCaptions(1, 30);
+    QTest::newRow("5 to 6 March") << at(2024, 3, 5, 23, 59, 59) << 0 << false << march << QList<int>{10}
+                                  << QList<int>{};
+    QTest::newRow("a marked day stays marked") << at(2024, 3, 5, 23, 59, 59) << 20 << false << march
+                                               << QList<int>{10} << QList<int>{24};
+    QTest::newRow("the marked day becomes today") << at(2024, 3, 5, 23, 59, 59) << 6 << false << march
+                                                  << QList<int>{10} << QList<int>{};
+    QTest::newRow("31 March to 1 April: March stays") << at(2024, 3, 31, 23, 59, 59) << 0 << false << march
+                                                      << QList<int>{} << QList<int>{};
+    QTest::newRow("31 March to 1 April, April shown") << at(2024, 3, 31, 23, 59, 59) << 0 << true << april
+                                                      << QList<int>{1} << QList<int>{};
+}
+
+void TestCalendarPage::aTickIntoANewDayRedrawsThePage()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(int, mark);
+    QFETCH(bool, nextMonth);
+    QFETCH(QStringList, page);
+    QFETCH(QList<int>, blue);
+    QFETCH(QList<int>, red);
+    FormFixture f(start);
+    if (nextMonth)
+        f.click("Command4");
+    if (mark)
+        markDay(f, mark);
+    tick(f);
+    const QString yesterday = f.label("Label10")->text();
+    QCOMPARE(yesterday, shortDateText(start.date()));
+
+    f.clock.advance(1000);
+    tick(f);
+    QCOMPARE(f.captions(), page);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), blue);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kRed), red);
+    QCOMPARE(f.label("Label10")->text(), shortDateText(start.date().addDays(1)));
+    QCOMPARE(f.label("Label12")->text(), f.listBox("Combo1")->itemText(nextMonth ? 3 : 2));
+    for (int cell : blue)
+        QCOMPARE(f.cell(cell)->textColour(), cell_colours::kWhite);
+
+    // The page is redrawn once for the new day, not at every tick of it.
+    QSignalSpy newDays(f.form->findChild<ClockPanel *>(), &ClockPanel::dayChanged);
+    for (int i = 0; i < 3; ++i) {
+        f.clock.advance(480);
+        tick(f);
+    }
+    QCOMPARE(newDays.count(), 0);
 }
 
 // Started on 5 March; on 6 April the April page marks the 6th, not the 5th.

@@ -1,5 +1,5 @@
 // The running clock, the time fields and "Set the time", on a fake clock.
-#include "form_fixture.h"
+#include "calendar_steps.h"
 
 #include "clock/clock_face.h"
 #include "controls/twips.h"
@@ -115,6 +115,8 @@ private slots:
     void setsTheFieldsTime();
     void aTimeWhereTheClocksChange_data();
     void aTimeWhereTheClocksChange();
+    void aDateSetWhileStoppedCarriesTheFields_data();
+    void aDateSetWhileStoppedCarriesTheFields();
     void aTimeNotSetIsShownAndTheClockRunsOn_data();
     void aTimeNotSetIsShownAndTheClockRunsOn();
     void fieldsAsCreatedAreNoTimeOfDay();
@@ -405,6 +407,46 @@ void TestClock::setsTheFieldsTime()
     QVERIFY(timer1(*f.form)->isActive());
     tick(*f.form);
     QCOMPARE(f.label("Label15")->text(), timeText(*f.form, set));
+}
+
+// The clock stops on a click into the hour field, the user types 11, marks the 8th and
+// sets it as the date, then sets the time: the fields' time goes to the day just set,
+// also when midnight passed while the clock stood still.
+void TestClock::aDateSetWhileStoppedCarriesTheFields_data()
+{
+    QTest::addColumn<QDateTime>("ticked");
+    QTest::addColumn<qint64>("beforeTheDate");  // ms from the tick to "Set as current date"
+    QTest::addColumn<QDateTime>("dateSet");
+    QTest::addColumn<QDateTime>("timeSet");
+    QTest::newRow("5 March, the 8th set")
+        << at(2024, 3, 5, 10, 15, 16) << qint64(1000) << at(2024, 3, 8, 10, 15, 17) << at(2024, 3, 8, 11, 15, 16);
+    QTest::newRow("stopped before midnight, the 8th set after it")
+        << at(2024, 3, 5, 23, 59, 58) << qint64(4000) << at(2024, 3, 8, 0, 0, 2) << at(2024, 3, 8, 23, 59, 58);
+}
+
+void TestClock::aDateSetWhileStoppedCarriesTheFields()
+{
+    QFETCH(QDateTime, ticked);
+    QFETCH(qint64, beforeTheDate);
+    QFETCH(QDateTime, dateSet);
+    QFETCH(QDateTime, timeSet);
+    FormFixture f(ticked);
+    tick(*f.form);
+    QTest::mouseClick(f.editBox("Combo3")->lineEdit(), Qt::LeftButton);
+    QVERIFY(!timer1(*f.form)->isActive());
+    f.editBox("Combo3")->lineEdit()->selectAll();
+    QTest::keyClicks(f.editBox("Combo3")->lineEdit(), QStringLiteral("11"));
+    markDay(f, 8);
+    f.clock.advance(beforeTheDate);
+    f.click("Command5");
+    QCOMPARE(f.clock.requests, QList<QDateTime>{dateSet});
+
+    f.clock.advance(3000);
+    f.click("Command6");
+    QVERIFY(f.messages.prompts.isEmpty());
+    QCOMPARE(f.clock.requests, (QList<QDateTime>{dateSet, timeSet}));
+    tick(*f.form);
+    QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cellOf(f, QStringLiteral("8"))});
 }
 
 // The clock ticks at `ticked` (UTC) in `zone`, the user types the hour and the minute

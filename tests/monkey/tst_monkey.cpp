@@ -218,6 +218,7 @@ private:
     // The dates the clock showed when the page may last have been drawn: the today
     // highlight stands for one of them.
     QList<QDate> m_todays;
+    QDate m_tickDate;  // the day of the last tick, or the date set since
 };
 
 PageLook Monkey::page() const
@@ -239,6 +240,11 @@ void Monkey::tick()
 {
     f.clock.advance(480);
     ++ticks;
+    // A tick on another day than the clock's last draws the page anew for it.
+    const QDate date = f.clock.now().date();
+    if (m_tickDate.isValid() && date != m_tickDate)
+        m_todays = {date};
+    m_tickDate = date;
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
 }
 
@@ -319,6 +325,9 @@ QString Monkey::apply(const Action &a)
         m_todays << f.clock.now().date();
 
     const qsizetype newPrompts = f.messages.prompts.size() - promptsBefore;
+    // The clock set (by a click or a key on either button) is on the day its next tick compares with.
+    if (m_tickDate.isValid() && f.clock.requests.size() > requestsBefore && newPrompts == 0)
+        m_tickDate = f.clock.now().date();
     if (newPrompts > 1)
         return QStringLiteral("%1 messages for one action: %2")
             .arg(newPrompts)
