@@ -5,6 +5,7 @@
 #include "controls/event_boxes.h"
 #include "controls/grid_keys.h"
 #include "controls/twips.h"
+#include "window/scheme_colours.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,21 +20,6 @@ namespace {
 using layout::Colour;
 using layout::Id;
 using layout::Kind;
-
-// Roles of the user's colour scheme. Qt has no title-bar text role: the text on
-// a highlighted bar is the nearest, and is white in the usual schemes, as title text is.
-QColor resolve(Colour colour, const QPalette &palette)
-{
-    switch (colour) {
-    case Colour::Default: break;
-    case Colour::WindowGrey: return kWindowGrey;
-    case Colour::Highlight: return palette.color(QPalette::Highlight);
-    case Colour::HighlightText: return palette.color(QPalette::HighlightedText);
-    case Colour::TitleBarText: return palette.color(QPalette::HighlightedText);
-    case Colour::Light: return palette.color(QPalette::Light);
-    }
-    return {};
-}
 
 // "Small Fonts" and "MS Sans Serif" are rarely installed; the desktop's sans face stands in.
 QFont fontFor(layout::Face face, const QFont &base)
@@ -120,21 +106,40 @@ QObject *makeControl(const layout::Control &c, QWidget *container)
         return nullptr;
     w->setGeometry(twipsToPixels(c.twips));
     w->setFont(fontFor(c.face, w->font()));
-    if (c.textColour != Colour::Default || c.background != Colour::Default) {
-        QPalette palette = w->palette();
-        if (c.textColour != Colour::Default)
-            palette.setColor(QPalette::WindowText, resolve(c.textColour, palette));
-        if (c.background != Colour::Default) {
-            const QColor back = resolve(c.background, palette);
-            palette.setColor(QPalette::Window, back);
-            palette.setColor(QPalette::Button, back);  // a faced button's face
-        }
-        w->setPalette(palette);
-        w->setAutoFillBackground(c.kind == Kind::Label || c.kind == Kind::Frame);
-    }
     if (c.kind == Kind::HiddenTextBox)
         w->hide();
     return w;
+}
+
+void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
+{
+    const Pairing pairing = pairingOf(c);
+    QPalette palette = w->palette();
+    switch (c.kind) {
+    case Kind::Label:
+        palette.setColor(QPalette::WindowText, colourIn(pairing.ink, scheme));
+        if (c.background != Colour::Default) {
+            palette.setColor(QPalette::Window, colourIn(c.background, scheme));
+            w->setAutoFillBackground(true);
+        }
+        break;
+    case Kind::Frame:
+        if (c.background == Colour::Default)
+            return;
+        palette.setColor(QPalette::Window, colourIn(c.background, scheme));
+        break;
+    case Kind::FacedButton:
+        palette.setColor(QPalette::ButtonText, colourIn(pairing.ink, scheme));
+        palette.setColor(QPalette::Button, colourIn(pairing.ground, scheme));  // the face
+        break;
+    case Kind::Line:  // the hands: the picture paints them in its button-text colour
+        if (pairing.ink == Colour::Default)
+            return;
+        palette.setColor(QPalette::ButtonText, colourIn(pairing.ink, scheme));
+        break;
+    default: return;
+    }
+    w->setPalette(palette);
 }
 
 DayCells makeDayCells(QWidget *frame)

@@ -5,19 +5,19 @@
 #include "calendar/day_grid.h"
 #include "window/layout.h"
 
-#include <QColor>
-
 class QObject;
+class QPalette;
 class QWidget;
 
 namespace daywheel {
 
-// The window's own background, E0E0E0.
-inline const QColor kWindowGrey{0xE0, 0xE0, 0xE0};
-
 // The widget, or the timer, that row `c` lays out inside `container`; nullptr
 // for a line, which its container paints. The day cells come from makeDayCells.
 QObject *makeControl(const layout::Control &c, QWidget *container);
+
+// Gives `w` the colours row `c` names, in `scheme`: a label, a frame or a faced
+// button its own; for a line, `w` is the widget that paints it.
+void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme);
 
 // Label8(0) to Label8(41) inside `frame`, placed by the grid rule.
 DayCells makeDayCells(QWidget *frame);

@@ -9,9 +9,11 @@
 #include "controls/grid_keys.h"
 #include "controls/twips.h"
 #include "window/control_factory.h"
+#include "window/scheme_colours.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -94,16 +96,18 @@ Form1::~Form1() = default;
 
 void Form1::createControls()
 {
+    const QPalette scheme = readableScheme(QGuiApplication::palette());
     for (const layout::Control &c : layout::kControls) {
         QWidget *container = c.in == Id::Form1 ? this : widget(c.in);
         if (c.kind == layout::Kind::DayCells) {
-            m_cells = makeDayCells(container);
+            m_cells = makeDayCells(container);  // in their frame's colour
             continue;
         }
         QObject *made = makeControl(c, container);
         if (made)
             made->setObjectName(layout::toQString(layout::nameOf(c.id)));
         m_controls[size_t(indexOf(c.id))] = made;
+        colour(c, scheme);
     }
 
     for (const layout::SpokenName &spoken : layout::kSpokenNames) {
@@ -123,6 +127,28 @@ void Form1::createControls()
 
     for (size_t i = 0; i + 1 < std::size(layout::kTabOrder); ++i)
         setTabOrder(widget(layout::kTabOrder[i]), widget(layout::kTabOrder[i + 1]));
+}
+
+// The colours row `c` names, in `scheme`. The day cells have none here: their
+// colours are their state, which the page sets.
+void Form1::colour(const layout::Control &c, const QPalette &scheme)
+{
+    // Image1 paints the hands over the picture (the separator's pen is fixed).
+    QWidget *w = c.kind == layout::Kind::Line ? widget(Id::Image1) : qobject_cast<QWidget *>(m_controls[size_t(indexOf(c.id))]);
+    if (w)
+        colourControl(c, w, scheme);
+}
+
+// A desktop that changes its colour scheme while the window is open (Plasma does)
+// gets the window in the new scheme, readable as at the start.
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        const QPalette scheme = readableScheme(QGuiApplication::palette());
+        for (const layout::Control &c : layout::kControls)
+            colour(c, scheme);
+    }
+    QWidget::changeEvent(event);
 }
 
 void Form1::wireEvents()

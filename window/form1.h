@@ -24,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The control the table lays out as `id`, as its kind's class.
@@ -37,6 +38,7 @@ private:
     QWidget *widget(layout::Id id) const { return static_cast<QWidget *>(m_controls[size_t(layout::indexOf(id))]); }
 
     void createControls();
+    void colour(const layout::Control &c, const QPalette &scheme);
     void wireEvents();
     void Form_Load();
 

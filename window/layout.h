@@ -83,8 +83,9 @@ enum class Kind {
     Timer,
 };
 
-// Fixed colours and the roles of the user's colour scheme.
-enum class Colour { Default, WindowGrey, Highlight, HighlightText, TitleBarText, Light };
+// Fixed colours (the window's grey, the pale dial of the clock-face picture) and
+// the roles of the user's colour scheme. Default: the toolkit's own for the kind.
+enum class Colour { Default, WindowGrey, Dial, Highlight, HighlightText, TitleBarText, Light, WindowText, ButtonText };
 
 enum class Face { Standard, Banner, Heading };  // Standard: the window's own font
 
@@ -114,9 +115,13 @@ constexpr Control box(Id id, Kind kind, Id in, int left, int top, int width, int
     return {id, kind, in, QRect(left, top, width, height), text, textColour, background, face, align};
 }
 
-constexpr Control line(Id id, Id in, int x1, int y1, int x2, int y2, int width)
+// A line's text colour is its pen, and its background what it is drawn over.
+constexpr Control line(Id id, Id in, int x1, int y1, int x2, int y2, int width, Colour pen = Colour::Default,
+                       Colour over = Colour::Default)
 {
     Control c{id, Kind::Line, in};
+    c.textColour = pen;
+    c.background = over;
     c.from = {x1, y1};
     c.to = {x2, y2};
     c.penWidth = width;
@@ -144,11 +149,12 @@ inline constexpr Control kControls[] = {
     box(Label12,  Label,         Form1,  960,  660,  1185, 375,  "",                    Highlight,   WindowGrey,    Heading),
     box(Label13,  Label,         Form1,  2190, 660,  1185, 345,  "",                    Highlight,   WindowGrey,    Heading),
     box(Image1,   Picture,       Form1,  4410, 1080, 3120, 3105),
-    // The hands, from the pivot (6000, 2650) to their ends at 12 o'clock; Image1 paints them.
-    line(Line3,   Form1, 6000, 2650, 6000, 2250, 2),  // hour, 400 long
-    line(Line2,   Form1, 6000, 2650, 6000, 2070, 2),  // minute, 580 long
-    line(Line1,   Form1, 6000, 2650, 6000, 2070, 1),  // second, 580 long
-    // The white separator, past the bottom edge; Form1 paints it.
+    // The hands, from the pivot (6000, 2650) to their ends at 12 o'clock, in the
+    // button-text colour over the dial; Image1 paints them.
+    line(Line3,   Form1, 6000, 2650, 6000, 2250, 2, ButtonText, Dial),  // hour, 400 long
+    line(Line2,   Form1, 6000, 2650, 6000, 2070, 2, ButtonText, Dial),  // minute, 580 long
+    line(Line1,   Form1, 6000, 2650, 6000, 2070, 1, ButtonText, Dial),  // second, 580 long
+    // The white separator, past the bottom edge, in the default black pen; Form1 paints it.
     line(Line4,   Form1, 3870, 30,   3870, 8100, 1),
     box(Label14,  Label,         Form1,  4920, 120,  2025, 465,  "CLOCK",               Highlight,   WindowGrey,    Banner, kCentred),
     box(Label15,  Label,         Form1,  4980, 690,  2055, 315,  "",                    Highlight,   WindowGrey,    Heading, kCentred),

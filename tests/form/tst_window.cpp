@@ -2,9 +2,12 @@
 #include "form_fixture.h"
 
 #include "clock/clock_face.h"
+#include "window/scheme_colours.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QScopeGuard>
+#include <QTimer>
 
 using namespace daywheel;
 using namespace daywheel::test;
@@ -23,7 +26,10 @@ private slots:
     void tabsInOrderFromTheMonthBox();
     void keepsText2HiddenAndOutOfReach();
     void listsMonthsAndAmPm();
-    void colours();
+    void measuresContrastAsWcag_data();
+    void measuresContrastAsWcag();
+    void readableInEveryScheme_data();
+    void readableInEveryScheme();
     void paintsTheSeparatorWhite();
     void laysOutTheHands();
     void leftAlignedTextsStayLeftInRightToLeftLocales();
@@ -160,16 +166,175 @@ void TestWindow::listsMonthsAndAmPm()
     QCOMPARE(f->editBox("Combo5")->text(), QStringLiteral("Combo5"));
 }
 
-void TestWindow::colours()
+namespace {
+
+// The scheme Qt 6.4 gives with QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+// (its Fusion palette for a dark desktop), as read from QApplication::palette().
+QPalette adwaitaDark()
 {
-    const QPalette scheme = QApplication::palette();
-    QLabel *heading = f->label("Label12");
-    QCOMPARE(heading->palette().color(QPalette::WindowText), scheme.color(QPalette::Highlight));
-    QCOMPARE(heading->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
-    QCOMPARE(f->find<QFrame>("Frame2")->palette().color(QPalette::Window),
-             scheme.color(QPalette::HighlightedText));
-    QCOMPARE(f->button("Command5")->palette().color(QPalette::Button), scheme.color(QPalette::Light));
-    QCOMPARE(f->button("Command6")->palette().color(QPalette::Button), scheme.color(QPalette::Light));
+    QPalette p(QColor(0xf0f0f0), QColor(0x323232), QColor(0x4b4b4b), QColor(0x212121), QColor(0x262626),
+               QColor(0xf0f0f0), QColor(0x4b4b4b), QColor(0x242424), QColor(0x323232));
+    p.setColor(QPalette::Midlight, QColor(0x2a2a2a));
+    p.setColor(QPalette::ButtonText, QColor(0xf0f0f0));
+    p.setColor(QPalette::Shadow, QColor(0x191919));
+    p.setColor(QPalette::Highlight, QColor(0x308cc6));
+    p.setColor(QPalette::HighlightedText, QColor(0xf0f0f0));
+    return p;
+}
+
+// Plasma's Breeze Dark: its highlight is too pale for the window's grey.
+QPalette breezeDark()
+{
+    QPalette p(QColor(0xeff0f1), QColor(0x31363b), QColor(0x474d54), QColor(0x1d2023), QColor(0x2a2e32),
+               QColor(0xeff0f1), QColor(0xffffff), QColor(0x232629), QColor(0x31363b));
+    p.setColor(QPalette::ButtonText, QColor(0xeff0f1));
+    p.setColor(QPalette::Highlight, QColor(0x3daee9));
+    p.setColor(QPalette::HighlightedText, QColor(0xeff0f1));
+    return p;
+}
+
+// A dark scheme whose deep blue highlight stands out from the grey more than the light one's.
+QPalette deepBlueHighlight()
+{
+    QPalette p = adwaitaDark();
+    p.setColor(QPalette::Highlight, QColor(0x1d4e89));
+    return p;
+}
+
+QColor commonest(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int seen = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > seen)
+            std::tie(most, seen) = std::tuple(it.key(), it.value());
+    return QColor(most);
+}
+
+// How far the text in `area` of the shot stands out from the ground it is written on:
+// the contrast of its strongest pixel with the area's commonest colour.
+double textContrast(const QImage &area, QColor *ink = nullptr)
+{
+    const QColor ground = commonest(area);
+    double best = 1;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (const double c = contrastRatio(QColor(area.pixel(x, y)), ground); c > best) {
+                best = c;
+                if (ink)
+                    *ink = QColor(area.pixel(x, y));
+            }
+    return best;
+}
+
+// The same for a hand: its pixels against the dial they cover, seen without it.
+double handContrast(const QImage &with, const QImage &without)
+{
+    double best = 1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            best = std::max(best, contrastRatio(QColor(with.pixel(x, y)), QColor(without.pixel(x, y))));
+    return best;
+}
+
+}  // namespace
+
+// The measure of the test below, against the figures WCAG 2 gives.
+void TestWindow::measuresContrastAsWcag_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("the same colour") << QColor(0x308cc6) << QColor(0x308cc6) << 1.0;
+    QTest::newRow("#767676 on white, the least grey for 4.5") << QColor(0x767676) << QColor(Qt::white) << 4.54;
+    QTest::newRow("either way round") << QColor(Qt::white) << QColor(0x767676) << 4.54;
+    QTest::newRow("#308cc6 on #e0e0e0") << QColor(0x308cc6) << QColor(0xe0e0e0) << 2.79;
+}
+
+void TestWindow::measuresContrastAsWcag()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+}
+
+// The design's fixed backgrounds stay light whatever the scheme: the window's grey,
+// the white page and cells, the pale dial. Every text and hand on them stands out
+// at least as in the default light scheme, where the black texts reach 14 to 21, the
+// hands 15 and the blue headings 2.8 (Fusion's highlight on the grey); a scheme's
+// highlight that stands out more is kept. The page stays one colour with its blank cells.
+void TestWindow::readableInEveryScheme_data()
+{
+    QTest::addColumn<QPalette>("scheme");
+    QTest::addColumn<bool>("whileOpen");  // the desktop switches the scheme while the window is open
+    QTest::addColumn<QColor>("headings");
+    const QColor fusionBlue(0x30, 0x8c, 0xc6);
+    QTest::newRow("default light") << QApplication::palette() << false << fusionBlue;
+    QTest::newRow("Adwaita dark") << adwaitaDark() << false << fusionBlue;
+    QTest::newRow("Adwaita dark, switched to while open") << adwaitaDark() << true << fusionBlue;
+    QTest::newRow("Breeze Dark's pale highlight") << breezeDark() << false << fusionBlue;
+    QTest::newRow("a deep blue highlight stays") << deepBlueHighlight() << false << QColor(0x1d4e89);
+}
+
+void TestWindow::readableInEveryScheme()
+{
+    QFETCH(QPalette, scheme);
+    QFETCH(bool, whileOpen);
+    QFETCH(QColor, headings);
+    f.reset();
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    if (!whileOpen)
+        QApplication::setPalette(scheme);
+    f = std::make_unique<FormFixture>(at(2024, 3, 5, 10, 15, 30));
+    QVERIFY(QMetaObject::invokeMethod(f->find<QTimer>("Timer1"), "timeout", Qt::DirectConnection));
+    if (whileOpen)
+        QApplication::setPalette(scheme);
+
+    Form1 *form = f->form.get();
+    // What shows of a control: Label1's left end lies outside its frame.
+    auto shotOf = [form](const char *name) {
+        QWidget *w = form->findChild<QWidget *>(QString::fromLatin1(name));
+        return form->grab(w->visibleRegion().boundingRect().translated(w->mapTo(form, QPoint()))).toImage();
+    };
+    const struct { const char *name; double least; } texts[] = {
+        {"Label11", 2.75}, {"Label12", 2.75}, {"Label13", 2.75}, {"Label14", 2.75}, {"Label15", 2.75},
+        {"Label1", 14}, {"Label2", 14}, {"Label3", 14}, {"Label4", 14}, {"Label5", 14}, {"Label6", 14},
+        {"Label7", 14}, {"Label9", 20}, {"Label10", 20}, {"Command5", 20}, {"Command6", 20},
+    };
+    for (const auto &text : texts) {
+        QColor ink;
+        const double contrast = textContrast(shotOf(text.name), &ink);
+        QVERIFY2(contrast >= text.least, qPrintable(QStringLiteral("%1 stands out %2:1 only, in %3")
+                                                        .arg(text.name).arg(contrast, 0, 'f', 2).arg(ink.name())));
+        if (QByteArray(text.name) == "Label12")
+            QCOMPARE(ink, headings);
+    }
+
+    auto *face = f->find<ClockFace>(QStringLiteral("Image1"));
+    const ClockFace::Hand hands[] = {ClockFace::Second, ClockFace::Minute, ClockFace::Hour};
+    // At 30 seconds the second hand's one-pixel pen straddles two pixel columns.
+    const double least[] = {4, 15, 15};
+    for (ClockFace::Hand h : hands)
+        face->setHandVisible(h, false);
+    const QImage bare = shotOf("Image1");
+    for (ClockFace::Hand shown : hands) {
+        for (ClockFace::Hand h : hands)
+            face->setHandVisible(h, h == shown);
+        const double contrast = handContrast(shotOf("Image1"), bare);
+        QVERIFY2(contrast >= least[shown], qPrintable(QStringLiteral("hand %1 stands out %2:1 only").arg(shown).arg(contrast)));
+    }
+
+    // March 2024 leaves cell 0 blank; the gap right of it is the page itself.
+    const QImage page = shotOf("Frame2");
+    const QRect blank = f->cell(0)->geometry();
+    QCOMPARE(QColor(page.pixel(blank.center())), QColor(page.pixel(blank.right() + 3, blank.center().y())));
 }
 
 // Line4 at x = 3870 / 15 = 258 runs white over the grey from y = 2 to the bottom edge.
