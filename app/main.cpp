@@ -4,6 +4,7 @@
 #include "window/form1.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -11,7 +12,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Daywheel"));
     // The layout is fixed in pixels; Fusion draws it the same under every desktop theme.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The desktop file's name: Wayland's app id, by which the desktop finds the entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("daywheel"));
+    // X11 window managers take the title bar's and the task switcher's icon from the window (_NET_WM_ICON).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/daywheel.svg")));
 
     daywheel::HostClock clock;
     daywheel::HostMessageBox messages;

@@ -45,8 +45,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Daywheel developers <daywheel@users.nor
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugins at run time, so no library dependency names them; nor the font.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+# Qt loads its platform plugins and the SVG icon engine (for the window's icon, libqt6svg6) at
+# run time, so no library dependency names them; nor the font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, systemd")
 # Run by cpack itself: it stops a package that would lose its library dependencies.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_checks.cmake)

@@ -194,7 +194,7 @@ class Daywheel:
 
     unprivileged: run as nobody, without CAP_SYS_TIME. agent: a polkit agent answering
     that way ("approve", ...) is registered for the program's process before it starts;
-    it is self.agent.
+    it is self.agent. extra_env: variables added to the program's environment.
     """
 
     PLATFORM = "xcb"
@@ -202,9 +202,10 @@ class Daywheel:
     UNSET = ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
              "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE")
 
-    def __init__(self, desktop, system, binary, unprivileged=False, agent=None):
+    def __init__(self, desktop, system, binary, unprivileged=False, agent=None, extra_env=None):
         self.desktop, self.system, self.binary = desktop, system, binary
         self.unprivileged, self.agent_mode = unprivileged, agent
+        self.extra_env = extra_env or {}  # more for the program's environment: a colour scheme, WAYLAND_DEBUG
         self.agent = None
         self.proc = None
         self.window = None
@@ -219,6 +220,7 @@ class Daywheel:
             env["XDG_RUNTIME_DIR"] = self._runtime_dir_of_nobody()
         for name in self.UNSET:
             env.pop(name, None)
+        env.update(self.extra_env)
         return env
 
     def _runtime_dir_of_nobody(self):

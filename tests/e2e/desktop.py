@@ -65,6 +65,10 @@ class Xlib:
         self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x11.XFree.argtypes = [ctypes.c_void_p]
         self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
+            ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
         self.xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
         self.xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
         self.dpy = self.x11.XOpenDisplay(display.encode())
@@ -92,6 +96,24 @@ class Xlib:
         if not self.x11.XSendEvent(self.dpy, window, False, 0, ctypes.byref(event)):
             raise DesktopError("XSendEvent failed")
         self.x11.XSync(self.dpy, False)
+
+    def cardinals(self, window, name):
+        """A window's property of 32-bit items (CARDINAL), as a list of numbers; [] when unset."""
+        kind, size, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        cardinal = 6  # XA_CARDINAL
+        if self.x11.XGetWindowProperty(self.dpy, window, self.atom(name), 0, 1 << 24, False, cardinal,
+                                       ctypes.byref(kind), ctypes.byref(size), ctypes.byref(count),
+                                       ctypes.byref(left), ctypes.byref(data)) != 0:
+            raise DesktopError("XGetWindowProperty failed for " + name)
+        if not data.value:
+            return []
+        try:
+            # Xlib hands 32-bit items over as C longs.
+            items = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))
+            return [items[i] & 0xFFFFFFFF for i in range(count.value)] if size.value == 32 else []
+        finally:
+            self.x11.XFree(data)
 
     def cursor(self):
         """The cursor the pointer shows now: (name, width, height, ARGB pixels)."""
@@ -299,6 +321,17 @@ class Window:
     def property(self, name):
         """xprop's text for one property of the window ("... not found." when unset)."""
         return self.desktop.tool("xprop", "-id", str(self.id), name).decode()
+
+    def icons(self):
+        """The window's icons as a window manager reads them from _NET_WM_ICON: {(width, height): ARGB pixels}."""
+        with Xlib(self.desktop.display) as x:
+            items = x.cardinals(self.id, "_NET_WM_ICON")
+        icons = {}
+        while len(items) >= 2 and len(items) >= 2 + items[0] * items[1]:
+            width, height = items[0], items[1]
+            icons[(width, height)] = items[2:2 + width * height]
+            items = items[2 + width * height:]
+        return icons
 
     def title(self):
         """The title a window manager would show: _NET_WM_NAME, else WM_NAME."""

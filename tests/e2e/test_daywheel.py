@@ -247,6 +247,25 @@ class WindowTest(DaywheelTest):
             self.assertEqual(decorations & (MWM_ALL | MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE), 0,
                              "no minimise or maximise box: " + motif)
 
+    # Spots of desktop/daywheel.svg drawn at 128 x 128: the today square, the month page's
+    # heading, the clock's yellow and blue rings and its dial; outside the drawing, nothing.
+    ICON_SPOTS = [((39, 63), 0xFF0000FF), ((50, 22), 0xFF2F6FD0), ((86, 51), 0xFFD4AF37),
+                  ((86, 111), 0xFF24489C), ((76, 94), 0xFFF2EAD8), ((100, 30), 0x00000000)]
+
+    def test_window_icon_is_the_desktop_entrys_and_the_class_its_name(self):
+        # Window managers show _NET_WM_ICON in the title bar and the task switcher, and match
+        # WM_CLASS with the desktop entry's StartupWMClass for the dock.
+        with self.running("2024-12-10T10:15:00") as app:
+            self.assertEqual(app.window.property("WM_CLASS").split("=")[1].strip(), '"daywheel", "Daywheel"')
+            icons = app.window.icons()
+            self.assertIn((128, 128), icons, "sizes given: %s" % sorted(icons))
+            for size, pixels in icons.items():
+                self.assertGreater(sum(p >> 24 == 0xFF for p in pixels), size[0] * size[1] // 3,
+                                   "the %d x %d icon is drawn" % size)
+            drawn = icons[(128, 128)]
+            for (x, y), argb in self.ICON_SPOTS:
+                self.assertEqual("%08x" % drawn[y * 128 + x], "%08x" % argb, "the icon at %d, %d" % (x, y))
+
     def test_separator_is_white(self):
         with self.running("2024-12-10T10:15:00") as app:
             image = app.wait_for(lambda image: [] if dw.page_drawn(image) else ["no page"], "the page")

@@ -85,6 +85,16 @@ class WaylandWindowTest(WaylandTest):
         self.assertEqual(differ[:10], [], "%d pixels differ from X11 where nothing moves" % len(differ))
 
 
+    def test_app_id_is_the_desktop_files_name(self):
+        # The compositor finds the desktop entry, and with it the icon for the dock and the
+        # task switcher, by the app id the program gives its window: seen in the protocol it sends.
+        with TestSystem(SHIM, now="2024-03-05T10:15:00", tz=e2e.TZ) as system, \
+                dw.WaylandDaywheel(self.weston, system, DAYWHEEL, extra_env={"WAYLAND_DEBUG": "client"}) as app:
+            self.wait_page(app, 2024, 3, today=5)
+        app_ids = [line.split("set_app_id", 1)[1] for line in app.printed.splitlines() if ".set_app_id(" in line]
+        self.assertEqual(app_ids, ['("daywheel")'])
+
+
 class WaylandNavigationTest(WaylandTest):
     PRESSES = [
         # arrow clicked, then the page it must show: year, month, today's day
