@@ -55,9 +55,11 @@ void setFakeNow(const QDateTime &local)
     using OffsetFn = qint64 (*)();
     const auto offsetNs = reinterpret_cast<OffsetFn>(dlsym(RTLD_DEFAULT, "daywheel_timeshift_offset_ns"));
     const qint64 shiftMs = local.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
+    // Read before the file is opened: opening it empties it, and an empty file is no shift.
+    const qint64 offset = offsetNs() + shiftMs * 1'000'000;
     QFile file(qEnvironmentVariable("DAYWHEEL_TIMESHIFT_FILE"));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QByteArray::number(offsetNs() + shiftMs * 1'000'000));
+    file.write(QByteArray::number(offset));
 }
 
 QList<QJsonObject> setTimeCalls()
@@ -223,7 +225,7 @@ void TestHostWriter::settingTheDateMovesThePage()
     QVERIFY2(f.messages.prompts.isEmpty(), qPrintable(f.messages.prompts.join(u'|')));
 
     const QDateTime now = f.clock.now();
-    QCOMPARE(now.date(), QDate(2005, now.date().month(), 12));
+    QCOMPARE(now.date(), QDate(2005, 3, 12));
     // Only the date moved: the time of day runs on from where it was.
     QVERIFY(qAbs(before.msecsTo(now.time())) < 5000);
     QCOMPARE(f.yearText(), QStringLiteral("2005"));
