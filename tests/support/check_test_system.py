@@ -196,6 +196,56 @@ class PropertiesTest(Base):
                 self.assertIn(needle, xml)
 
 
+class FakeNtpTest(Base):
+    """SetNTP on the fake timedated: answered at once; NTP and PropertiesChanged follow as its unit's job ends."""
+
+    def set_ntp(self, system, enable, listen_for):
+        """SetNTP, then what it announced within listen_for seconds, and how SetTime fared meanwhile."""
+        conn = dbus.bus.BusConnection(system.bus_address, mainloop=dbus.mainloop.glib.DBusGMainLoop())
+        loop = GLib.MainLoop()
+        changes = []
+        conn.add_signal_receiver(lambda _iface, changed, invalidated: changes.append((dict(changed), list(invalidated))),
+                                 "PropertiesChanged", PROPS, NAME, PATH)
+        timedated = conn.get_object(NAME, PATH)
+        timedated.SetNTP(enable, False, dbus_interface=NAME, timeout=10)
+        meanwhile = []
+        try:
+            timedated.SetTime(dbus.Int64(TARGET), False, False, dbus_interface=NAME, timeout=10)
+            meanwhile.append(None)
+        except dbus.DBusException as e:
+            meanwhile.append((e.get_dbus_name(), e.get_dbus_message()))
+        GLib.timeout_add(int(listen_for * 1000), loop.quit)
+        loop.run()
+        conn.close()
+        return changes, meanwhile
+
+    def test_set_ntp(self):
+        refused_while_on = ("org.freedesktop.timedate1.AutomaticTimeSyncEnabled", "Automatic time synchronization is enabled")
+        not_finished = ("org.freedesktop.timedate1.AutomaticTimeSyncEnabled", "Previous request is not finished, refusing.")
+        cases = [
+            # fake_timedated's arguments, changes announced, SetTime sent right after SetNTP, NTP then
+            ("at once", ["--ntp"], [({"NTP": False}, [])], [None], False),
+            ("a slow unit", ["--ntp", "--ntp-delay=0.3"], [({"NTP": False}, [])], [not_finished], False),
+            ("a unit that never stops", ["--ntp", "--ntp-delay=inf"], [], [not_finished], True),
+        ]
+        for name, args, announced, meanwhile, ntp_after in cases:
+            with self.subTest(name), test_system.TestSystem(SHIM, timedated_args=args) as system:
+                self.assertTrue(timedated(system).Get(NAME, "NTP", dbus_interface=PROPS))
+                with self.assertRaises(dbus.DBusException) as raised:
+                    set_time(system, TARGET)
+                self.assertEqual((raised.exception.get_dbus_name(), raised.exception.get_dbus_message()),
+                                 refused_while_on)
+                changes, sent = self.set_ntp(system, False, listen_for=0.8)
+                self.assertEqual((changes, sent), (announced, meanwhile))
+                self.assertEqual(bool(timedated(system).Get(NAME, "NTP", dbus_interface=PROPS)), ntp_after)
+                if not ntp_after:
+                    set_time(system, TARGET)
+                    self.assertEqual(timeshift.shifted_now_ns(system.shift_file) // SEC, TARGET // 10**6)
+                xml = timedated(system).Introspect(dbus_interface="org.freedesktop.DBus.Introspectable")
+                self.assertIn('<method name="SetNTP">', xml)
+                self.assertIn('<signal name="PropertiesChanged">', xml)
+
+
 class SetupTest(Base):
     def test_initial_now(self):
         cases = [

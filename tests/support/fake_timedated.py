@@ -8,12 +8,14 @@ Run with /usr/bin/python3 and without the shim preloaded.
 """
 import argparse
 import json
+import math
 import os
 import re
 import sys
 
 import dbus
 import dbus.service
+from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bus_service  # noqa: E402
@@ -44,6 +46,10 @@ INTROSPECTION = f"""<!DOCTYPE node PUBLIC "-//freedesktop//DTD D-BUS Object Intr
       <arg type="b" name="relative" direction="in"/>
       <arg type="b" name="interactive" direction="in"/>
     </method>
+    <method name="SetNTP">
+      <arg type="b" name="use_ntp" direction="in"/>
+      <arg type="b" name="interactive" direction="in"/>
+    </method>
   </interface>
   <interface name="{PROPERTIES}">
     <method name="Get">
@@ -60,6 +66,11 @@ INTROSPECTION = f"""<!DOCTYPE node PUBLIC "-//freedesktop//DTD D-BUS Object Intr
       <arg type="s" name="property_name" direction="in"/>
       <arg type="v" name="value" direction="in"/>
     </method>
+    <signal name="PropertiesChanged">
+      <arg type="s" name="interface_name"/>
+      <arg type="a{{sv}}" name="changed_properties"/>
+      <arg type="as" name="invalidated_properties"/>
+    </signal>
   </interface>
   <interface name="{INTROSPECTABLE}">
     <method name="Introspect">
@@ -79,6 +90,8 @@ class TimeDated(dbus.service.Object):
         super().__init__(conn, PATH)
         self.args = args
         self.unanswered = []  # kept so --no-reply calls stay pending, not dropped
+        self.ntp = args.ntp
+        self.ntp_job = None  # the pending change of NTP, as timedated's unit job: the new value
 
     def now_ns(self):
         if self.args.shift_file:
@@ -91,8 +104,8 @@ class TimeDated(dbus.service.Object):
             "Timezone": dbus.String(self.args.timezone),
             "LocalRTC": dbus.Boolean(False),
             "CanNTP": dbus.Boolean(True),
-            "NTP": dbus.Boolean(self.args.ntp),
-            "NTPSynchronized": dbus.Boolean(self.args.ntp),
+            "NTP": dbus.Boolean(self.ntp),
+            "NTPSynchronized": dbus.Boolean(self.ntp),
             "TimeUSec": dbus.UInt64(usec),
             "RTCTimeUSec": dbus.UInt64(usec - usec % 1_000_000),  # the RTC counts whole seconds
         }
@@ -114,7 +127,11 @@ class TimeDated(dbus.service.Object):
         if self.args.refuse:
             error(dbus_error(self.args.refuse, self.args.message))
             return
-        if self.args.ntp:
+        if self.ntp_job is not None:
+            error(dbus_error("org.freedesktop.timedate1.AutomaticTimeSyncEnabled",
+                             "Previous request is not finished, refusing."))
+            return
+        if self.ntp:
             error(dbus_error("org.freedesktop.timedate1.AutomaticTimeSyncEnabled",
                              "Automatic time synchronization is enabled"))
             return
@@ -128,6 +145,28 @@ class TimeDated(dbus.service.Object):
         if self.args.shift_file:
             timeshift.set_now_ns(self.args.shift_file, wanted_ns)
         reply()
+
+    @dbus.service.method(IFACE, in_signature="bb", out_signature="")
+    def SetNTP(self, use_ntp, interactive):
+        # As timedated: the answer comes at once, the unit's job after it; the
+        # property and PropertiesChanged follow once the job is done.
+        use_ntp = bool(use_ntp)
+        if use_ntp == self.ntp and self.ntp_job is None:
+            return
+        first = self.ntp_job is None
+        self.ntp_job = use_ntp
+        if first and math.isfinite(self.args.ntp_delay):
+            GLib.timeout_add(int(self.args.ntp_delay * 1000), self.finish_ntp_job)
+
+    def finish_ntp_job(self):
+        self.ntp, self.ntp_job = self.ntp_job, None
+        self.PropertiesChanged(IFACE, dbus.Dictionary({"NTP": dbus.Boolean(self.ntp)}, signature="sv"),
+                               dbus.Array([], signature="s"))
+        return GLib.SOURCE_REMOVE
+
+    @dbus.service.signal(PROPERTIES, signature="sa{sv}as")
+    def PropertiesChanged(self, interface, changed, invalidated):
+        pass
 
     @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
     def Get(self, interface, name):
@@ -164,12 +203,17 @@ def parse_args(argv):
     parser.add_argument("--no-reply", action="store_true", help="never answer SetTime")
     parser.add_argument("--ntp", action="store_true",
                         help="report NTP on and refuse SetTime as timedated does then")
+    parser.add_argument("--ntp-delay", type=float, default=0.0, metavar="SECONDS",
+                        help="SetNTP's change takes effect this long after its answer, as a slow unit's job "
+                             "(SetTime is refused meanwhile); inf: never")
     parser.add_argument("--timezone", default=os.environ.get("TZ", "").lstrip(":") or "UTC",
                         help="value of the Timezone property (default: TZ, else UTC)")
     parser.add_argument("--ready-file", help="created once the bus name is owned")
     args = parser.parse_args(argv)
     if args.refuse and not ERROR_NAME.match(args.refuse):
         parser.error(f"not a D-Bus error name: {args.refuse}")
+    if math.isnan(args.ntp_delay) or args.ntp_delay < 0:
+        parser.error(f"--ntp-delay is a number of seconds, 0 or more: {args.ntp_delay}")
     return args
 
 

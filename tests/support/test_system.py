@@ -482,6 +482,10 @@ class TestSystem:
             pass
         return calls
 
+    def next_agent_log(self):
+        """Where the next agent started will log its requests."""
+        return _agent_name(self, len(self.agents)) + ".log"
+
     def start_agent(self, pid, mode="approve"):
         """Registers a fake polkit agent for process pid; it must be in place before that process asks."""
         self._real()
@@ -504,11 +508,15 @@ class TestSystem:
             raise SetupError(f"{self.shim} does not shift the clock of a preloaded program:\n{out.stderr}")
 
 
+def _agent_name(system, index):
+    return os.path.join(system.dir, f"agent-{index}")
+
+
 class Agent:
     """A fake_polkit_agent.py registered for one process; stopped with its TestSystem."""
 
     def __init__(self, system, pid, mode):
-        name = os.path.join(system.dir, f"agent-{len(system.agents)}")
+        name = _agent_name(system, len(system.agents))
         self.log = name + ".log"
         open(self.log, "w").close()
         errors_path = name + ".stderr"
@@ -602,7 +610,9 @@ def run_command(system, command, agent=None):
     With an agent mode, a polkit agent is registered for the command's process before it runs."""
     try:
         if agent:
-            child, go = start_held(command, env=system.env, preexec_fn=_die_with_parent)
+            # The agent's log, for a command that checks which prompts it had.
+            env = dict(system.env, DAYWHEEL_AGENT_LOG=system.next_agent_log())
+            child, go = start_held(command, env=env, preexec_fn=_die_with_parent)
         else:
             child = subprocess.Popen(command, env=system.env, preexec_fn=_die_with_parent)
     except FileNotFoundError:
