@@ -1,6 +1,7 @@
 #include "system/message_box.h"
 
-#include <QMessageBox>
+#include "system/modal_box.h"
+
 #include <QPushButton>
 
 namespace daywheel {
@@ -13,15 +14,13 @@ const QString kTitle = QStringLiteral("Daywheel");
 
 void HostMessageBox::show(QWidget *owner, const QString &prompt)
 {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, prompt, QMessageBox::Ok, owner);
-    box.setWindowModality(Qt::ApplicationModal);
+    ModalBox box(QMessageBox::NoIcon, kTitle, prompt, QMessageBox::Ok, owner);
     box.exec();
 }
 
 bool HostMessageBox::ask(QWidget *owner, const QString &prompt, const QString &accept, const QString &reject)
 {
-    QMessageBox box(QMessageBox::Question, kTitle, prompt, QMessageBox::NoButton, owner);
-    box.setWindowModality(Qt::ApplicationModal);
+    ModalBox box(QMessageBox::Question, kTitle, prompt, QMessageBox::NoButton, owner);
     QPushButton *yes = box.addButton(accept, QMessageBox::AcceptRole);
     QPushButton *no = box.addButton(reject, QMessageBox::RejectRole);
     // Enter alone must not change the system's settings: the second button is the default.

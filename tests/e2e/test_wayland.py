@@ -29,9 +29,10 @@ DAYWHEEL = SHIM = None
 MOVING = [dw.LABEL15, dw.IMAGE1, dw.COMBO3, dw.COMBO4, dw.COMBO5]
 # Fusion's frame round the focused default button: the message box's OK.
 DEFAULT_BUTTON_FRAME = (0x26, 0x70, 0x9E)
-# Kept clear round the message box's client area when clicking beside it: more than Qt's
-# title bar and border.
-BOX_MARGIN = 40
+# Kept clear round the message box when clicking beside it: its border inside the window.
+BOX_MARGIN = 4
+# How far the box's centre may lie from the window's.
+CENTRED = 3
 
 
 def text_of(box):
@@ -169,7 +170,7 @@ class WaylandDateTest(WaylandTest):
         self.wait_page(app, 1979, 12, marked=5)
         app.click(dw.COMMAND5)
 
-    def test_year_before_1980_shows_a_modal_box_in_front(self):
+    def test_year_before_1980_shows_a_modal_box_centred_in_front(self):
         now = "2024-12-10T10:15:00"
         first, _ = dw.month_page(1979, 12)
         with self.on_x11(now) as app:
@@ -187,9 +188,11 @@ class WaylandDateTest(WaylandTest):
                                   "the box as it shows on X11, in front")
             self.assertEqual(len(shown), 1, "one box")
             box = shown[0] + (reference.width, reference.height)
+            left, top = app.window.geometry()[:2]
+            off = [abs(b - w) for b, w in zip(dw.centre(box), dw.centre((left, top) + dw.CLIENT))]
+            self.assertLessEqual(max(off), CENTRED, "the box %s stands centred over the window" % (box,))
 
             # While it shows, the page takes no click: not on a day, nor on an arrow.
-            left, top = app.window.geometry()[:2]
 
             def in_sight(rects):
                 return [r for r in rects if not e2e.overlaps((left + r[0], top + r[1], r[2], r[3]),
