@@ -1,4 +1,6 @@
 // Daywheel: a month calendar and an analog clock that can set the computer's clock.
+#include "app/command_line.h"
+#include "app/platform_start.h"
 #include "system/host_clock.h"
 #include "system/message_box.h"
 #include "window/form1.h"
@@ -8,8 +10,15 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    if (const auto status = daywheel::answerHelpOrVersion(argc, argv))
+        return *status;
+    daywheel::watchPlatformStart();
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
+    daywheel::platformStarted();
+    if (const auto status = daywheel::refuseLeftOver(QCoreApplication::arguments()))
+        return *status;
     QApplication::setApplicationName(QStringLiteral("Daywheel"));
+    QApplication::setApplicationVersion(QStringLiteral(DAYWHEEL_VERSION));
     // The layout is fixed in pixels; Fusion draws it the same under every desktop theme.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The desktop file's name: Wayland's app id, by which the desktop finds the entry and its icon.
