@@ -1,6 +1,7 @@
 // Daywheel: a month calendar and an analog clock that can set the computer's clock.
 #include "app/command_line.h"
 #include "app/platform_start.h"
+#include "app/wayland_fixed_window.h"
 #include "system/host_clock.h"
 #include "system/message_box.h"
 #include "window/form1.h"
@@ -30,5 +31,6 @@ int main(int argc, char *argv[])
     daywheel::HostMessageBox messages;
     daywheel::Form1 window(clock, messages);
     window.show();
+    daywheel::keepFixedWindowNormal(window);
     return app.exec();
 }

@@ -74,7 +74,7 @@ expect_files "$scratch/unpacked" "the .deb" usr/share/doc/daywheel/copyright usr
 cmp -s "$scratch/install/$policy" "$scratch/unpacked/$policy" \
     || { echo "the .deb holds another polkit action than the install"; fail=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6dbus6 qt6-qpa-plugins libqt6svg6; do
+for needed in libqt6widgets6 libqt6dbus6 libwayland-client0 qt6-qpa-plugins libqt6svg6 "qt6-base-abi (="; do
     [[ "$depends" == *"$needed"* ]] || { echo "the .deb does not depend on $needed: $depends"; fail=1; }
 done
 
