@@ -5,6 +5,7 @@
 #include "calendar/spoken_names.h"
 #include "calendar/year_list.h"
 #include "controls/event_boxes.h"
+#include "controls/grid_keys.h"
 #include "system/locale_texts.h"
 #include "system/number_text.h"
 #include "system/rounding.h"
@@ -19,6 +20,7 @@ CalendarPage::CalendarPage(const CalendarControls &controls, SystemClock &clock,
     : QObject(parent), CalendarControls(controls), m_clock(clock), m_messages(messages)
 {
     describeCells();
+    Text1->setNamer([this] { return spokenPageName(); });
     Combo2->setStepText(steppedNumberText);  // Down from "0005" picks 6, as ">" steps
 }
 

@@ -1,7 +1,7 @@
 // How assistive technology (through Qt's AT-SPI bridge) sees the window's own
-// control classes: day cells speak what their page says of them and are pressed
-// as a click, and the combo boxes speak their name, with their text as the value
-// and as the text a screen reader reads.
+// control classes: the day grid is a table of day cells, which speak what their
+// page says of them and are pressed as a click, and the combo boxes speak their
+// name, with their text as the value and as the text a screen reader reads.
 #pragma once
 
 namespace daywheel {

@@ -21,6 +21,8 @@ public:
 
     DayCell(int index, QWidget *parent);
 
+    int index() const { return m_index; }
+
     QColor background() const;
     QColor textColour() const;
     void setBackground(const QColor &colour);

@@ -1,7 +1,11 @@
 #include "controls/grid_keys.h"
 
+#include "controls/day_cell.h"
+
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace daywheel {
 
@@ -11,6 +15,20 @@ GridKeys::GridKeys(QWidget *parent) : QLineEdit(parent)
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void GridKeys::setGrid(std::span<DayCell *const> cells, const std::array<QWidget *, kColumns> &headings)
+{
+    m_cells.assign(cells.begin(), cells.end());
+    m_headings = headings;
+}
+
+DayCell *GridKeys::ringedCell() const
+{
+    for (DayCell *cell : m_cells)
+        if (cell->isRinged())
+            return cell;
+    return nullptr;
 }
 
 void GridKeys::keyPressEvent(QKeyEvent *event)
@@ -32,17 +50,34 @@ void GridKeys::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+// The window coming back with the focus still here is no entry: the ring stays where the user left it.
 void GridKeys::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     deselect();
-    emit entered();
+    if (m_focus.isGotFocus(event))
+        emit entered();
+    tellRingedCell();
 }
 
 void GridKeys::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    emit left();
+    m_focus.isGotFocus(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit left();
+}
+
+// Qt tells of the grid's focus once this handler is done; the ringed day is
+// what has it, and a screen reader hears of it after the grid.
+void GridKeys::tellRingedCell()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (DayCell *cell = ringedCell(); cell && hasFocus()) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 }
 
 void GridKeys::inputMethodEvent(QInputMethodEvent *event)

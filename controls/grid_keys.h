@@ -2,16 +2,41 @@
 // frames (Text1) takes the focus, its visible edge shows it, and while it has
 // the focus the arrow keys move a focus ring over the days and Space presses
 // the ringed day, as a click does. It shows no text and takes none.
+//
+// To assistive technology it is the grid itself: a table of the 42 day cells
+// under the seven weekday headings, named for the page it shows.
 #pragma once
 
+#include "controls/got_focus.h"
+
 #include <QLineEdit>
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
 
 namespace daywheel {
+
+class DayCell;
 
 class GridKeys : public QLineEdit {
     Q_OBJECT
 public:
     explicit GridKeys(QWidget *parent = nullptr);
+
+    static constexpr int kColumns = 7;
+
+    // The grid it stands for: the cells, row by row, and the weekday headings, Sunday first.
+    void setGrid(std::span<DayCell *const> cells, const std::array<QWidget *, kColumns> &headings);
+    const std::vector<DayCell *> &cells() const { return m_cells; }
+    QWidget *heading(int column) const { return m_headings[size_t(column)]; }
+
+    // What the grid is called to assistive technology: the page ("March 2024").
+    void setNamer(std::function<QString()> name) { m_name = std::move(name); }
+    QString spokenName() const { return m_name ? m_name() : accessibleName(); }
+
+    // The ringed cell, or nullptr.
+    DayCell *ringedCell() const;
 
 signals:
     void entered();          // the focus came in: show the ring
@@ -24,6 +49,14 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    void tellRingedCell();
+
+    std::vector<DayCell *> m_cells;
+    std::array<QWidget *, kColumns> m_headings{};
+    std::function<QString()> m_name;
+    GotFocusWatch m_focus;
 };
 
 }  // namespace daywheel

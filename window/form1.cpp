@@ -87,6 +87,9 @@ Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
     clockControls.Timer1 = control<Id::Timer1>();
     m_clockPanel = new ClockPanel(clockControls, clock, messages, this);
 
+    control<Id::Text1>()->setGrid(m_cells, {widget(Id::Label1), widget(Id::Label2), widget(Id::Label3),
+                                            widget(Id::Label4), widget(Id::Label5), widget(Id::Label6),
+                                            widget(Id::Label7)});
     wireEvents();
     Form_Load();
     control<Id::Combo1>()->setFocus();

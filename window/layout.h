@@ -244,8 +244,8 @@ inline constexpr ListEntries kLists[] = {
 inline constexpr SpokenName kSpokenNames[] = {
     {Label1, kWeekdayNames[0]},  {Label2, kWeekdayNames[1]},   {Label3, kWeekdayNames[2]},
     {Label4, kWeekdayNames[3]},  {Label5, kWeekdayNames[4]},   {Label6, kWeekdayNames[5]},
-    {Label7, kWeekdayNames[6]},  {Frame1, "Weekdays"},         {Frame2, "Days of the month"},
-    {Text1, "Calendar page"},    {Combo1, "Month"},            {Combo2, "Year"},
+    {Label7, kWeekdayNames[6]},  {Frame1, "Weekdays"},         {Frame2, "Today"},
+    {Combo1, "Month"},            {Combo2, "Year"},
     {Command1, "Previous year"}, {Command2, "Next year"},      {Command3, "Previous month"},
     {Command4, "Next month"},    {Image1, "Clock face"},
     {Combo3, "Hour"},            {Combo4, "Minute"},           {Combo5, "Second"},

@@ -195,12 +195,26 @@ class OrcaWalkTest(unittest.TestCase):
 
     # The day grid.
 
+    def test_entering_the_grid_speaks_the_ringed_day(self):
+        for step in ("Tab into the day grid", "Tab on to the day grid", "Tab on to the grid of 2005"):
+            with self.subTest(step=step):
+                self.assertHeard(step, "table")
+                self.assertNotHeard(step, "read only", "Calendar page")
+        self.assertHeard("Tab into the day grid", "March 2024", "Tuesday 5 March 2024, today")
+        self.assertHeard("Tab on to the day grid", "March 1979", "Thursday 1 March 1979")
+
     def test_the_ring_speaks_the_day_it_moves_to(self):
         self.assertHeard("Down a week in the grid", "Tuesday 12 March 2024")
 
     def test_a_marked_day_is_confirmed(self):
         self.assertHeard("Space on the ringed day", "12 March 2024", "marked")
         self.assertHeard("Space on the first day of 1979", "1 March 1979", "marked")
+
+    def test_where_am_i_on_a_day_gives_the_table_and_its_place(self):
+        step = "where am I on the day"
+        # The cell's column heading, and its column and row of the table's seven and six.
+        self.assertHeard(step, "table", "Tuesday", "Tuesday 12 March 2024", "3 of 7", "3 of 6")
+        self.assertNotHeard(step, "frame")
 
     # The message boxes, which are read well already and must stay so.
 

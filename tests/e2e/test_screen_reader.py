@@ -218,9 +218,14 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_a_reader_marks_a_day_through_its_action(self):
         with self.running("2024-03-05T10:15:00") as (app, application):
-            days = self.find(application[0], pyatspi.ROLE_FRAME, "Days of the month")
+            days = self.find(application[0], pyatspi.ROLE_TABLE, "March 2024")
             cells = [c for c in days if c.getRole() == pyatspi.ROLE_TABLE_CELL]
             self.assertEqual(len(cells), 42)
+            table = days.queryTable()
+            self.assertEqual((table.nRows, table.nColumns), (6, 7))
+            self.assertEqual(table.getColumnHeader(2).name, "Tuesday")
+            self.assertEqual(table.getAccessibleAt(2, 2).name, "Tuesday 12 March 2024")
+            self.assertNotIn("Text", pyatspi.listInterfaces(days), "the grid is no text box")
             first, _ = dw.month_page(2024, 3)
             cell = cells[first + 11]
             self.assertEqual(cell.name, "Tuesday 12 March 2024")

@@ -104,6 +104,7 @@ private slots:
     void aMarkIsAnnounced();
     void aNewPageRenamesTheCells();
     void theMessageBoxIsReadOut();
+    void theGridIsATableOfTheDays();
     void aResultIsAnnouncedOnce_data();
     void aResultIsAnnouncedOnce();
 
@@ -420,6 +421,54 @@ void TestAccessibility::theMessageBoxIsReadOut()
     QCOMPARE(role, QAccessible::AlertMessage);
     QVERIFY2(text.contains(prompt), qPrintable(text));
     QVERIFY(alerted);
+}
+
+// The grid is one table to a reader, named for its page, its cells under the
+// weekday headings, its focus the ringed day; the box that takes the keyboard's
+// focus for it is that table, no text of its own, and the cells are nowhere else.
+void TestAccessibility::theGridIsATableOfTheDays()
+{
+    QWidget *text1 = f->find("Text1");
+    QAccessibleInterface *grid = accessible(text1);
+    QCOMPARE(grid->role(), QAccessible::Table);
+    QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("March 2024"));
+    QVERIFY(!grid->textInterface());
+    QAccessibleTableInterface *table = grid->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->columnCount(), 7);
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(grid->childCount(), 42);
+    QCOMPARE(accessible(f->find("Frame2"))->childCount(), 2);  // the today line alone
+
+    // 12 March 2024, a Tuesday: cell 16, row 2, column 2.
+    QAccessibleInterface *twelfth = table->cellAt(2, 2);
+    QVERIFY(twelfth);
+    QCOMPARE(twelfth->object(), f->cell(16));
+    QCOMPARE(twelfth->parent()->object(), text1);
+    QCOMPARE(grid->indexOfChild(twelfth), 16);
+    QAccessibleTableCellInterface *cell = twelfth->tableCellInterface();
+    QVERIFY(cell);
+    QCOMPARE(cell->rowIndex(), 2);
+    QCOMPARE(cell->columnIndex(), 2);
+    QCOMPARE(cell->columnHeaderCells().size(), 1);
+    QCOMPARE(cell->columnHeaderCells().first()->object(), f->find("Label3"));
+    QCOMPARE(cell->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Tuesday"));
+    QCOMPARE(table->columnDescription(0), QStringLiteral("Sunday"));
+    QCOMPARE(cell->table()->object(), text1);
+    QCOMPARE(table->cellAt(6, 0), nullptr);
+    QCOMPARE(table->cellAt(0, 7), nullptr);
+
+    QCOMPARE(table->selectedCellCount(), 0);
+    f->clickCell(16);
+    QCOMPARE(table->selectedCellCount(), 1);
+    QVERIFY(cell->isSelected());
+
+    // The ring is the table's focus: on today as the keyboard comes in.
+    QCOMPARE(grid->focusChild(), nullptr);
+    text1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(grid->focusChild()->object(), f->cell(16));  // the marked day before today
+    f->click("Command4");
+    QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("April 2024"));
 }
 
 void TestAccessibility::aResultIsAnnouncedOnce_data()

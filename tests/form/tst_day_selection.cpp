@@ -81,6 +81,8 @@ private slots:
     void theKeyboardMarksADay_data();
     void theKeyboardMarksADay();
     void theKeyboardSetsTheDate();
+    void theRingStaysWhenTheWindowComesBack_data();
+    void theRingStaysWhenTheWindowComesBack();
 };
 
 // 12 March of the typed year: the three tests in order, the date as read, the page after it.
@@ -459,6 +461,39 @@ void TestDaySelection::theKeyboardSetsTheDate()
     QVERIFY(f.messages.prompts.isEmpty());
     QCOMPARE(f.clock.requests, QList<QDateTime>{at(2024, 3, 12, 10, 15, 0)});
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{16});
+}
+
+void TestDaySelection::theRingStaysWhenTheWindowComesBack_data()
+{
+    QTest::addColumn<int>("away");  // the reason the focus left Text1
+    QTest::addColumn<int>("back");  // the reason it came back
+    QTest::addColumn<int>("ring");
+    // Right twice from today (cell 9): the ring on cell 11.
+    QTest::newRow("another window, and back") << int(Qt::ActiveWindowFocusReason) << int(Qt::ActiveWindowFocusReason) << 11;
+    QTest::newRow("a popup, and back") << int(Qt::PopupFocusReason) << int(Qt::PopupFocusReason) << 11;
+    // A new entry by the keyboard starts again on today.
+    QTest::newRow("Tab away, Shift+Tab back") << int(Qt::TabFocusReason) << int(Qt::BacktabFocusReason) << 9;
+}
+
+// The window going and coming back leaves the ring where the user left it;
+// only a new entry into the page puts it back on the marked day or today.
+void TestDaySelection::theRingStaysWhenTheWindowComesBack()
+{
+    QFETCH(int, away);
+    QFETCH(int, back);
+    QFETCH(int, ring);
+    FormFixture f(at(2024, 3, 5));
+    tabIntoThePage(f);
+    QWidget *text1 = QApplication::focusWidget();
+    QTest::keyClick(text1, Qt::Key_Right);
+    QTest::keyClick(text1, Qt::Key_Right);
+    QCOMPARE(ringed(f), QList<int>{11});
+
+    QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(away));
+    QApplication::sendEvent(text1, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(back));
+    QApplication::sendEvent(text1, &in);
+    QCOMPARE(ringed(f), QList<int>{ring});
 }
 
 QTEST_MAIN(TestDaySelection)
