@@ -17,7 +17,7 @@ namespace daywheel {
 // The mark is the red background alone; SelectedCell only says where it was put last.
 void CalendarPage::Label8_Click(int index)
 {
-    if (!holdsDay(index))
+    if (!holdsDay(index) || settingTheClock())
         return;
     if (RingedCell >= 0)
         ringCell(index);  // the keyboard goes on from the day clicked
@@ -35,6 +35,8 @@ void CalendarPage::Label8_Click(int index)
 
 void CalendarPage::Command5_Click()
 {
+    if (settingTheClock())
+        return;
     Text2->setText(QString());
     for (DayCell *cell : Label8) {
         if (isMarked(cell)) {

@@ -111,6 +111,8 @@ void ClockPanel::DateSet(QDate date)
 
 void ClockPanel::Command6_Click()
 {
+    if (settingTheClock())
+        return;
     const QString text = Combo3->text() + u':' + Combo4->text() + u':' + Combo5->text() + Combo6->text();
     if (const std::optional<QTime> time = readTime(text)) {
         // Only the time of day changes. The fields' time belongs to the day the

@@ -4,10 +4,25 @@
 #include "system/message_box.h"
 #include "system/system_clock.h"
 
+#include <QScopeGuard>
+
 namespace daywheel {
+
+namespace {
+
+int g_settings = 0;  // setClockAsking calls running
+
+}  // namespace
+
+bool settingTheClock()
+{
+    return g_settings > 0;
+}
 
 bool setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request)
 {
+    ++g_settings;
+    const auto settled = qScopeGuard([] { --g_settings; });
     SetClockResult result = clock.setClock(request);
     if (result.outcome == SetClockResult::Outcome::AutomaticSyncOn) {
         if (!messages.ask(owner, automaticSyncQuestion(), QStringLiteral("Turn off and set"),

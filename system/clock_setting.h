@@ -14,4 +14,10 @@ struct ClockRequest;
 // box; a program that is closing shows nothing.
 bool setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request);
 
+// True while setClockAsking runs: its question or its message is open, or a call
+// waits for the system's answer. The busy wait drops input events only, and a
+// screen reader's press is no input event: every way into setting the clock
+// asks this first, so that a press then starts no second setting inside the first.
+bool settingTheClock();
+
 }  // namespace daywheel

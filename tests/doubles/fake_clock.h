@@ -1,10 +1,16 @@
 // A clock the tests set and step; setting it records what the window asked for.
 #pragma once
 
+#include "system/busy_wait.h"
 #include "system/clock_refusals.h"
 #include "system/system_clock.h"
 
 #include <QList>
+#include <QScopeGuard>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace daywheel::test {
 
@@ -18,6 +24,10 @@ public:
     {
         const QDateTime local = request.target(m_now);
         requests.append(local);
+        deepestSetting = std::max(deepestSetting, ++m_settings);
+        const auto settled = qScopeGuard([this] { --m_settings; });
+        if (auto during = std::exchange(whileWaiting, {}))
+            waitForTheAnswerWhile(during);
         if (!local.isValid())  // a local time the zone skips, as the host clock refuses it
             return SetClockResult::refused(skippedTimeOfDay());
         if (automaticSync)
@@ -45,9 +55,28 @@ public:
     bool automaticSync = false;      // on: the system keeps its own time
     QString turnOffRefusal;          // non-empty: turning automatic time off is refused so
     int automaticSyncTurnedOff = 0;  // how often the window asked to turn it off
+    // Set: the next setClock waits in the program's busy wait, as the host clock waits
+    // for timedated's answer, and this runs there.
+    std::function<void()> whileWaiting;
+    int deepestSetting = 0;  // how many setClock calls ran inside one another at most
 
 private:
+    static void waitForTheAnswerWhile(const std::function<void()> &during)
+    {
+        bool done = false;
+        QTimer start;  // goes with this frame, should the wait end first
+        start.setSingleShot(true);
+        QObject::connect(&start, &QTimer::timeout, [&] {
+            during();
+            done = true;
+        });
+        start.start(0);
+        while (!done && pauseBusy(std::chrono::milliseconds(10))) {
+        }
+    }
+
     QDateTime m_now;
+    int m_settings = 0;
 };
 
 }  // namespace daywheel::test
