@@ -7,10 +7,13 @@
 #include "controls/twips.h"
 #include "window/scheme_colours.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace daywheel {
@@ -41,6 +44,24 @@ QFont fontFor(layout::Face face, const QFont &base)
     }
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+// The buttons are sized for a narrower face than the desktop's usual sans ("Set
+// as current date" in DejaVu Sans 8 pt is wider than its button): a text that
+// would reach the frame is set smaller, a quarter point at a time, until it keeps
+// two clear pixels each side, room for the glyphs as drawn at any scale.
+void fitText(QPushButton *button)
+{
+    constexpr int kClear = 2;
+    constexpr qreal kSmallest = 6;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2 * kClear;
+    QFont font = button->font();
+    while (QFontMetricsF(font).horizontalAdvance(button->text()) > room && font.pointSizeF() > kSmallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    if (font != button->font())
+        button->setFont(font);
 }
 
 HandLine handLine(Id id)
@@ -106,6 +127,8 @@ QObject *makeControl(const layout::Control &c, QWidget *container)
         return nullptr;
     w->setGeometry(twipsToPixels(c.twips));
     w->setFont(fontFor(c.face, w->font()));
+    if (auto *button = qobject_cast<QPushButton *>(w))
+        fitText(button);
     if (c.kind == Kind::HiddenTextBox)
         w->hide();
     return w;

@@ -1,9 +1,12 @@
 // The window on a screen with two device pixels per pixel (QT_SCALE_FACTOR=2,
 // set by the test's registration): twice the device pixels, a dial drawn for
-// them, and hands drawn at that resolution rather than blown up.
+// them, and hands drawn at that resolution rather than blown up. The button
+// texts are also checked at the scales 1 to 1.75 (registered one by one).
 #include "clock/clock_face.h"
 #include "form_fixture.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 using namespace daywheel;
@@ -18,6 +21,8 @@ private slots:
     void theWindowHasTwiceThePixels();
     void theDialIsTheSharpDrawing();
     void theHandsAreDrawnAtFullResolution();
+    void buttonTextsFitTheirButtons_data();
+    void buttonTextsFitTheirButtons();
 
 private:
     ClockFace *face() const { return f->find<ClockFace>(QStringLiteral("Image1")); }
@@ -79,6 +84,45 @@ void TestHighDpi::theHandsAreDrawnAtFullResolution()
         }
     QVERIFY2(touched > 20, qPrintable(QString::number(touched)));  // the hand is there
     QVERIFY2(split > touched / 4, qPrintable(QStringLiteral("%1 of %2 blocks split").arg(split).arg(touched)));
+}
+
+void TestHighDpi::buttonTextsFitTheirButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Fonts are drawn at the screen's own pixel size, so a text's width need not grow
+// with the scale exactly; at every scale each text keeps a clear pixel from the
+// frame of its button, measured on the button as drawn with and without its text.
+void TestHighDpi::buttonTextsFitTheirButtons()
+{
+    QFETCH(QString, button);
+    auto *b = f->button(qPrintable(button));
+    const QImage with = b->grab().toImage();
+    const QString text = b->text();
+    b->setText(QString());
+    const QImage without = b->grab().toImage();
+    b->setText(text);
+    QCOMPARE(with.size(), without.size());
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    const qreal ratio = with.devicePixelRatio();
+    const QRect clear = QRectF(QRectF(contents).topLeft() * ratio, QRectF(contents).size() * ratio)
+                            .toAlignedRect()
+                            .adjusted(qCeil(ratio), 0, -qCeil(ratio), 0);
+    QVERIFY2(clear.left() <= ink.left() && ink.right() <= clear.right(),
+             qPrintable(QStringLiteral("at %1 the text spans device pixels %2 to %3, the button's contents %4 to %5")
+                            .arg(ratio).arg(ink.left()).arg(ink.right()).arg(clear.left()).arg(clear.right())));
 }
 
 QTEST_MAIN(TestHighDpi)

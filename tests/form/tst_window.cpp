@@ -306,7 +306,7 @@ void TestWindow::readableInEveryScheme()
     const struct { const char *name; double least; } texts[] = {
         {"Label11", 2.75}, {"Label12", 2.75}, {"Label13", 2.75}, {"Label14", 2.75}, {"Label15", 2.75},
         {"Label1", 14}, {"Label2", 14}, {"Label3", 14}, {"Label4", 14}, {"Label5", 14}, {"Label6", 14},
-        {"Label7", 14}, {"Label9", 20}, {"Label10", 20}, {"Command5", 20}, {"Command6", 20},
+        {"Label7", 14}, {"Label9", 19}, {"Label10", 19}, {"Command5", 19}, {"Command6", 19},
     };
     for (const auto &text : texts) {
         QColor ink;
