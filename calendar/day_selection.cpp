@@ -2,6 +2,7 @@
 #include "calendar/calendar_page.h"
 
 #include "calendar/cell_states.h"
+#include "calendar/spoken_names.h"
 #include "controls/announcement.h"
 #include "controls/event_boxes.h"
 #include "system/clock_setting.h"
@@ -62,7 +63,8 @@ void CalendarPage::Command5_Click()
 
     // Only the date changes: the time of day is the clock's own as it is set.
     const QDate newDate(year, int(unsigned(date->month())), int(unsigned(date->day())));
-    if (!setClockAsking(m_clock, m_messages, Command5->window(), ClockRequest::dateOnly(newDate)))
+    const ClockSetting setting = setClockAsking(m_clock, m_messages, Command5->window(), ClockRequest::dateOnly(newDate));
+    if (!setting)
         return;  // going on would show the page of a date the system never took
     emit dateSet(newDate);
 
@@ -77,6 +79,12 @@ void CalendarPage::Command5_Click()
         if (cell->text() == QString::number(TodayDay))
             setToday(cell);
     }
+
+    // The page moved away from the focus: what the system now holds is told.
+    const QString told = QString::number(today.day()) + u' ' + spokenMonth(Combo1->itemText(today.month() - 1))
+                         + u' ' + QString::number(today.year());
+    announce(Command5, setting.turnedOffAutomaticSync ? QStringLiteral("Automatic time turned off; date set to ") + told
+                                                      : QStringLiteral("Date set to ") + told);
 }
 
 }  // namespace daywheel

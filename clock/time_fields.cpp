@@ -120,9 +120,14 @@ void ClockPanel::Command6_Click()
         const QDate day = ShownDate.isValid() ? ShownDate : m_clock.now().date();
         const ClockRequest request = ClockRequest::dateAndTime(day, *time);
         // A time the day skips is no time to send, nor to ask about turning automatic time off for.
-        if (request.target(m_clock.now()).isValid())
-            setClockAsking(m_clock, m_messages, Command6->window(), request);
-        else
+        if (request.target(m_clock.now()).isValid()) {
+            const ClockSetting setting = setClockAsking(m_clock, m_messages, Command6->window(), request);
+            const QString shown = m_timeFormat.text(*time);
+            if (setting.turnedOffAutomaticSync)
+                announce(Command6, QStringLiteral("Automatic time turned off; time set to ") + shown);
+            else if (setting)
+                announce(Command6, QStringLiteral("Time set to ") + shown);
+        } else
             m_messages.show(Command6->window(), skippedTimeOfDay());
     } else {
         m_messages.show(Command6->window(), notATimeOfDay(text));

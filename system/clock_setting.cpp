@@ -19,22 +19,24 @@ bool settingTheClock()
     return g_settings > 0;
 }
 
-bool setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request)
+ClockSetting setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request)
 {
     ++g_settings;
     const auto settled = qScopeGuard([] { --g_settings; });
     SetClockResult result = clock.setClock(request);
+    bool turnedOff = false;
     if (result.outcome == SetClockResult::Outcome::AutomaticSyncOn) {
         if (!messages.ask(owner, automaticSyncQuestion(), QStringLiteral("Turn off and set"),
                           QStringLiteral("Cancel")))
-            return false;
+            return {};
         result = clock.turnOffAutomaticSyncAndSet(request);
+        turnedOff = result.ok();
         if (result.outcome == SetClockResult::Outcome::AutomaticSyncOn)  // it came back on at once
             result = SetClockResult::refused(automaticSyncRefusal());
     }
     if (result.outcome == SetClockResult::Outcome::Refused)
         messages.show(owner, result.reason);
-    return result.ok();
+    return {result.ok(), turnedOff};
 }
 
 }  // namespace daywheel

@@ -226,6 +226,15 @@ class OrcaWalkTest(unittest.TestCase):
     def test_a_year_before_1980_is_read_out(self):
         self.assertHeard("Set as current date in 1979", "Year specified is less than supported")
 
+    # Setting the clock: what the system took is said.
+
+    def test_a_date_set_is_said(self):
+        self.assertHeard("Turn off and set", "Automatic time turned off", "date set to 12 March 2024")
+        self.assertHeard("Set as current date in 2005", "Date set to 8 March 2005")
+
+    def test_a_time_set_is_said(self):
+        self.assertHeard("Set the time", "Time set to", "11:24")
+
     # The time fields.
 
     def test_escape_speaks_the_clocks_time_again(self):

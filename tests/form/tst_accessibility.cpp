@@ -1,5 +1,6 @@
 // What a screen reader finds in the window: the accessible tree as Qt hands it
 // to AT-SPI, read through QAccessible.
+#include "calendar_steps.h"
 #include "form_fixture.h"
 #include "system/message_box.h"
 
@@ -105,6 +106,8 @@ private slots:
     void aNewPageRenamesTheCells();
     void theMessageBoxIsReadOut();
     void theGridIsATableOfTheDays();
+    void aSettingIsAnnounced_data();
+    void aSettingIsAnnounced();
     void aResultIsAnnouncedOnce_data();
     void aResultIsAnnouncedOnce();
 
@@ -526,6 +529,51 @@ void TestAccessibility::aResultIsAnnouncedOnce()
     } else {
         QFAIL(qPrintable(u"no such action: "_qs + action));
     }
+    QCOMPARE(announcements, spoken);
+}
+
+void TestAccessibility::aSettingIsAnnounced_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("automaticSync");
+    QTest::addColumn<bool>("turnOff");  // the answer to the question
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::newRow("a date") << "Command5" << false << false << "" << QStringList{"Date set to 12 March 2005"};
+    QTest::newRow("a date after turning automatic time off")
+        << "Command5" << true << true << "" << QStringList{"Automatic time turned off; date set to 12 March 2005"};
+    // The boxes say the rest; nothing was set, so nothing more is told.
+    QTest::newRow("a date, cancelled") << "Command5" << true << false << "" << QStringList{};
+    QTest::newRow("a date refused") << "Command5" << false << false << "Not authorised." << QStringList{};
+    QTest::newRow("a time") << "Command6" << false << false << "" << QStringList{"Time set to 11:24:00"};
+    QTest::newRow("a time after turning automatic time off")
+        << "Command6" << true << true << "" << QStringList{"Automatic time turned off; time set to 11:24:00"};
+    QTest::newRow("a time refused") << "Command6" << false << false << "Not authorised." << QStringList{};
+}
+
+// What the system took is told once, after the page or the clock has moved to it.
+void TestAccessibility::aSettingIsAnnounced()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, automaticSync);
+    QFETCH(bool, turnOff);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, spoken);
+    f->clock.automaticSync = automaticSync;
+    f->clock.refusal = refusal;
+    f->messages.answer = turnOff;
+    if (button == u"Command5") {
+        typeYear(*f, QStringLiteral("2005"));
+        markDay(*f, 12);
+    } else {
+        f->editBox("Combo3")->setFocus();  // the clock stops
+        f->editBox("Combo3")->setText(QStringLiteral("11"));
+        f->editBox("Combo4")->setText(QStringLiteral("24"));
+        f->editBox("Combo5")->setText(QStringLiteral("0"));
+        f->listBox("Combo6")->setText(QStringLiteral("AM"));
+    }
+    announcements.clear();
+    f->click(qPrintable(button));
     QCOMPARE(announcements, spoken);
 }
 
