@@ -26,8 +26,8 @@ ClockSetting setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *o
     SetClockResult result = clock.setClock(request);
     bool turnedOff = false;
     if (result.outcome == SetClockResult::Outcome::AutomaticSyncOn) {
-        if (!messages.ask(owner, automaticSyncQuestion(), QStringLiteral("Turn off and set"),
-                          QStringLiteral("Cancel")))
+        if (!messages.ask(owner, automaticSyncQuestion(), GoAhead(QStringLiteral("Turn off and set")),
+                          LeaveAsIs(QStringLiteral("Cancel"))))
             return {};
         result = clock.turnOffAutomaticSyncAndSet(request);
         turnedOff = result.ok();

@@ -18,12 +18,12 @@ void HostMessageBox::show(QWidget *owner, const QString &prompt)
     box.exec();
 }
 
-bool HostMessageBox::ask(QWidget *owner, const QString &prompt, const QString &accept, const QString &reject)
+bool HostMessageBox::ask(QWidget *owner, const QString &prompt, const GoAhead &goAhead, const LeaveAsIs &leaveAsIs)
 {
     ModalBox box(QMessageBox::Question, kTitle, prompt, QMessageBox::NoButton, owner);
-    QPushButton *yes = box.addButton(accept, QMessageBox::AcceptRole);
-    QPushButton *no = box.addButton(reject, QMessageBox::RejectRole);
-    // Enter alone must not change the system's settings: the second button is the default.
+    QPushButton *yes = box.addButton(goAhead.text, QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(leaveAsIs.text, QMessageBox::RejectRole);
+    // Enter alone must not change the system's settings: leaving them as they are is the default.
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();

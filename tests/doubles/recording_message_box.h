@@ -12,10 +12,10 @@ class RecordingMessageBox final : public MessageBox {
 public:
     void show(QWidget *, const QString &prompt) override { prompts.append(prompt); }
 
-    bool ask(QWidget *, const QString &prompt, const QString &accept, const QString &reject) override
+    bool ask(QWidget *, const QString &prompt, const GoAhead &goAhead, const LeaveAsIs &leaveAsIs) override
     {
         questions.append(prompt);
-        buttons = {accept, reject};
+        buttons = {goAhead.text, leaveAsIs.text};
         if (whileAsking)
             whileAsking();
         return answer;
@@ -23,8 +23,8 @@ public:
 
     QStringList prompts;
     QStringList questions;
-    QStringList buttons;                // the last question's two buttons
-    bool answer = false;                // what the user chooses: true for the first button
+    QStringList buttons;                // the last question's two answers: go ahead, leave as is
+    bool answer = false;                // what the user chooses: true to go ahead
     std::function<void()> whileAsking;  // what happens while the question is open
 };
 
