@@ -167,14 +167,6 @@ class OrcaWalkTest(unittest.TestCase):
         for word in words:
             self.assertNotIn(word.lower(), spoken.lower(), "%s: Orca spoke %r" % (step, HEARD[step]))
 
-    def assertNameThenValueOnce(self, step, name, value):
-        """The box's name comes before its value, and the value is spoken once."""
-        spoken = said(step)
-        self.assertIn(name, spoken, HEARD[step])
-        values = [m.start() for m in re.finditer(r"\b%s\b" % re.escape(value), spoken)]
-        self.assertEqual(len(values), 1, "%s: %r once in %r" % (step, value, HEARD[step]))
-        self.assertLess(spoken.index(name), values[0], "%s: name before value in %r" % (step, HEARD[step]))
-
     # The month box, the arrows and the year box.
 
     def test_a_month_chosen_in_the_box_is_spoken_with_its_year(self):
