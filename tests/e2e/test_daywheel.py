@@ -497,6 +497,31 @@ class ClockTest(DaywheelTest):
             time.sleep(APART)
             self.assertNotEqual(app.grab().crop(dw.IMAGE1), running.crop(dw.IMAGE1), "the hands move again")
 
+    def test_a_date_set_while_the_clock_is_stopped_carries_the_fields(self):
+        with self.running("2024-03-05T10:15:00", services=REAL_SERVICES) as app:
+            self.wait_shown_time(app, "the running hands")
+            x, y, w, h = dw.COMBO3
+            app.click((x, y, w // 2, h))  # into the hour field's text: the clock stops
+            time.sleep(CLICK_SETTLE)
+            app.desktop.key("ctrl+a")
+            app.desktop.type("11")
+            app.click(dw.cell_rect(dw.month_page(2024, 3)[0] + 7))
+            self.wait_page(app, 2024, 3, today=5, marked=8)
+            app.click(dw.COMMAND5)
+            log = dw.wait_until(self.system.read_log, dw.STEP_TIMEOUT, "the date's SetTime call")
+            self.assertEqual(local(log[0]["usec_utc"] * 1000).date(), datetime.date(2024, 3, 8))
+            self.wait_page(app, 2024, 3, today=8)
+
+            app.click(dw.COMMAND6)
+            log = dw.wait_until(lambda: (lambda l: l if len(l) == 2 else None)(self.system.read_log()),
+                                dw.STEP_TIMEOUT, "the time's SetTime call")
+            sent = local(log[1]["usec_utc"] * 1000)
+            self.assertEqual((sent.date(), sent.hour, sent.minute), (datetime.date(2024, 3, 8), 11, 15),
+                             "the fields' time on the day just set")
+            self.assertEqual(local(self.system.now_ns()).date(), datetime.date(2024, 3, 8))
+            self.wait_page(app, 2024, 3, today=8)
+            self.assertEqual(len(app.top_levels()), 1, "no message box")
+
 
 class RefusalTest(DaywheelTest):
     """timedated refuses every SetTime: one box says so, and nothing moves.
