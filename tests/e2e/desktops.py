@@ -10,6 +10,7 @@ output is one window of its Xvfb, xdotool on that window is the keyboard and the
 screenshots of it are the screen.
 """
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -167,12 +168,49 @@ class X11Desktop(Xvfb):
         return tuple(int(v) for v in out.split("=")[1].split(","))
 
     def screenshot(self):
-        """The whole screen as it shows now."""
-        return Image.from_ppm(self.tool("import", "-window", "root", "-depth", "8", "ppm:-"))
+        """The whole screen as a person sees it: the root window with every managed window's frame
+        laid over it in stacking order, so that a compositing window manager's screen shows too."""
+        screen = Image.from_ppm(self.tool("import", "-window", "root", "-depth", "8", "ppm:-"))
+        stacking = self.tool("xprop", "-root", "_NET_CLIENT_LIST_STACKING", check=False).decode()
+        for wid in re.findall(r"0x[0-9a-f]+", stacking):
+            try:
+                frame = top_level(Window(self, int(wid, 16)))
+                if frame.is_viewable():
+                    screen = paste(screen, frame.grab(), frame.geometry()[:2])
+            except DesktopError:
+                continue  # gone meanwhile
+        return screen
 
     def click(self, x, y):
         """A left click at (x, y) on the screen."""
         self.tool("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+
+def top_level(window):
+    """window's top-level ancestor: the frame a reparenting window manager puts round it."""
+    wid = window.id
+    while True:
+        out = window.desktop.tool("xwininfo", "-id", str(wid), "-tree").decode()
+        root = int(re.search(r"Root window id: (0x[0-9a-f]+)", out).group(1), 16)
+        parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", out).group(1), 16)
+        if parent == root:
+            return Window(window.desktop, wid)
+        wid = parent
+
+
+def paste(image, part, at):
+    """image with part laid over it at at = (x, y), clipped to image."""
+    x0, y0 = at
+    rows = []
+    for y in range(image.height):
+        row = image.row(y)
+        py = y - y0
+        if 0 <= py < part.height:
+            left, right = max(x0, 0), min(x0 + part.width, image.width)
+            if left < right:
+                row = row[:left * 3] + part.row(py)[(left - x0) * 3:(right - x0) * 3] + row[right * 3:]
+        rows.append(row)
+    return Image(image.width, image.height, b"".join(rows))
 
 
 class MutterX11(X11Desktop):
@@ -344,7 +382,7 @@ class KWinWayland(WaylandDesktop):
     def command(self):
         return [self.binary, "--x11-display", self.xvfb.display, "--socket", self.SOCKET,
                 "--width", str(self.size[0]), "--height", str(self.size[1]),
-                "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"]
+                "--no-lockscreen", "--no-kactivities"]
 
 
 class WestonDesktop(Weston):
