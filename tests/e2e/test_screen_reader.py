@@ -146,9 +146,10 @@ class ScreenReaderTest(unittest.TestCase):
         HEARD.clear()
 
     @contextlib.contextmanager
-    def running(self, now):
-        """Daywheel started at local time `now` with accessibility on; yields it and its AT-SPI application."""
-        with TestSystem(SHIM, now=now, tz=TZ) as system:
+    def running(self, now, **system_args):
+        """Daywheel started at local time `now` with accessibility on; yields it and its AT-SPI application.
+        system_args go to TestSystem."""
+        with TestSystem(SHIM, now=now, tz=TZ, **system_args) as system:
             system.env.update({"DBUS_SESSION_BUS_ADDRESS": BUS.session_address,
                                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
             with dw.Daywheel(DESKTOP, system, DAYWHEEL) as app:
@@ -247,6 +248,42 @@ class ScreenReaderTest(unittest.TestCase):
             image = app.grab()
             self.assertEqual(marks(image), [first + 11], "the screen keeps the mark on the 12th")
             self.assertEqual(dw.cells(image)[0].background, WHITE)
+
+    def test_a_press_while_a_setting_waits_starts_no_second(self):
+        # The fake timedated never answers SetTime: the program waits, and a reader presses on.
+        with self.running("2024-03-05T10:15:00", no_reply=True) as (app, application):
+            window = application[0]
+            days = self.find(window, pyatspi.ROLE_TABLE, "March 2024")
+            cells = [c for c in days if c.getRole() == pyatspi.ROLE_TABLE_CELL]
+            first, _ = dw.month_page(2024, 3)
+
+            def press(acc):
+                self.assertTrue(acc.queryAction().doAction(actions(acc).index("Press")), acc.name)
+
+            press(cells[first + 11])
+            app.wait_for(lambda image: [] if marks(image) == [first + 11] else ["marked: %s" % marks(image)],
+                         "the 12th marked red")
+            set_date = self.find(window, pyatspi.ROLE_PUSH_BUTTON, "Set as current date")
+            press(set_date)
+            dw.wait_until(self.system.read_log, READ_TIMEOUT, "the SetTime call")
+            for acc in (set_date, self.find(window, pyatspi.ROLE_PUSH_BUTTON, "Set the time"), cells[first + 19]):
+                press(acc)
+            time.sleep(1.0)  # a press let in would have sent its SetTime long before
+            self.assertEqual(len(self.system.read_log()), 1, "one SetTime while it waits")
+            self.assertEqual(marks(app.grab()), [first + 11], "the mark stays on the 12th")
+
+            # Taken off the bus, the fake timedated leaves the call unanswered: one box says so.
+            self.system.timedated.terminate()
+            self.assertEqual(self.system.timedated.wait(READ_TIMEOUT), 0)
+            boxes = dw.wait_until(lambda: [w for w in app.top_levels() if w.id != app.window.id],
+                                  READ_TIMEOUT, "the box")
+            self.assertEqual(len(boxes), 1, "one box")
+            boxes[0].focus()
+            DESKTOP.key("Return")
+            dw.wait_until(lambda: len(app.top_levels()) == 1, READ_TIMEOUT, "the box to close")
+            time.sleep(1.0)
+            self.assertEqual(len(app.top_levels()), 1, "no second box")
+            self.assertEqual(len(self.system.read_log()), 1, "still one SetTime")
 
 
 def main():
