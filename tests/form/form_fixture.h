@@ -89,6 +89,18 @@ inline double handLength(layout::Id hand)
     return std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
 }
 
+// The today line's date and the clock's time as the C locale writes them, in which
+// the form tests run (LANG=C.UTF-8); tst_window_locales writes out other locales'.
+inline QString cDate(QDate date)
+{
+    return date.toString(u"d MMM yyyy");
+}
+
+inline QString cTime(QTime time)
+{
+    return time.toString(u"HH:mm:ss");
+}
+
 inline QDateTime at(int y, int m, int d, int h = 10, int min = 15, int s = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min, s));

@@ -2,7 +2,6 @@
 #include "calendar_steps.h"
 
 #include "clock/clock_panel.h"
-#include "system/locale_texts.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -45,12 +44,13 @@ void TestCalendarPage::startsOnTodaysMonth_data()
     QTest::addColumn<QString>("month");
     QTest::addColumn<int>("firstCell");
     QTest::addColumn<int>("days");
-    QTest::newRow("5 March 2024") << at(2024, 3, 5) << "MARCH" << 5 << 31;
-    QTest::newRow("last day, 31 March 2024") << at(2024, 3, 31) << "MARCH" << 5 << 31;
-    QTest::newRow("February 2015, four rows") << at(2015, 2, 1) << "FEBRUARY" << 0 << 28;
-    QTest::newRow("29 February 2024") << at(2024, 2, 29) << "FEBRUARY" << 4 << 29;
-    QTest::newRow("March 2025, day 31 in cell 36") << at(2025, 3, 31) << "MARCH" << 6 << 31;
-    QTest::newRow("22 December 2026") << at(2026, 12, 22, 23, 59, 59) << "DECEMBER" << 2 << 31;
+    QTest::addColumn<QString>("todayLine");  // as the C locale writes the date
+    QTest::newRow("5 March 2024") << at(2024, 3, 5) << "MARCH" << 5 << 31 << "5 Mar 2024";
+    QTest::newRow("last day, 31 March 2024") << at(2024, 3, 31) << "MARCH" << 5 << 31 << "31 Mar 2024";
+    QTest::newRow("February 2015, four rows") << at(2015, 2, 1) << "FEBRUARY" << 0 << 28 << "1 Feb 2015";
+    QTest::newRow("29 February 2024") << at(2024, 2, 29) << "FEBRUARY" << 4 << 29 << "29 Feb 2024";
+    QTest::newRow("March 2025, day 31 in cell 36") << at(2025, 3, 31) << "MARCH" << 6 << 31 << "31 Mar 2025";
+    QTest::newRow("22 December 2026") << at(2026, 12, 22, 23, 59, 59) << "DECEMBER" << 2 << 31 << "22 Dec 2026";
 }
 
 void TestCalendarPage::startsOnTodaysMonth()
@@ -59,6 +59,7 @@ void TestCalendarPage::startsOnTodaysMonth()
     QFETCH(QString, month);
     QFETCH(int, firstCell);
     QFETCH(int, days);
+    QFETCH(QString, todayLine);
     FormFixture f(now);
     QCOMPARE(f.label("Label12")->text(), month);
     QCOMPARE(f.label("Label13")->text(), QString::number(now.date().year()));
@@ -73,7 +74,7 @@ void TestCalendarPage::startsOnTodaysMonth()
     for (int i = 0; i < kDayCells; ++i)
         if (i != today)
             QCOMPARE(f.cell(i)->textColour(), cell_colours::kBlack);
-    QCOMPARE(f.label("Label10")->text(), shortDateText(now.date()));
+    QCOMPARE(f.label("Label10")->text(), todayLine);
 }
 
 // The month box chosen with the keyboard, as a user does.
@@ -99,7 +100,7 @@ void TestCalendarPage::highlightFollowsTheSystemDayAfterMidnight()
     QTest::keyClick(months, Qt::Key_Down);
     QTest::keyClick(months, Qt::Key_Up);
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{10});
-    QCOMPARE(f.label("Label10")->text(), shortDateText(QDate(2024, 3, 6)));  // with the highlight
+    QCOMPARE(f.label("Label10")->text(), QStringLiteral("6 Mar 2024"));  // with the highlight
 }
 
 // The clock runs from 23:59:59 into the next day: the first tick of the new day puts
@@ -141,14 +142,14 @@ void TestCalendarPage::aTickIntoANewDayRedrawsThePage()
         markDay(f, mark);
     tick(f);
     const QString yesterday = f.label("Label10")->text();
-    QCOMPARE(yesterday, shortDateText(start.date()));
+    QCOMPARE(yesterday, cDate(start.date()));
 
     f.clock.advance(1000);
     tick(f);
     QCOMPARE(f.captions(), page);
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), blue);
     QCOMPARE(f.cellsWithBackground(cell_colours::kRed), red);
-    QCOMPARE(f.label("Label10")->text(), shortDateText(start.date().addDays(1)));
+    QCOMPARE(f.label("Label10")->text(), cDate(start.date().addDays(1)));
     QCOMPARE(f.label("Label12")->text(), f.listBox("Combo1")->itemText(nextMonth ? 3 : 2));
     for (int cell : blue)
         QCOMPARE(f.cell(cell)->textColour(), cell_colours::kWhite);

@@ -4,7 +4,6 @@
 #include "clock/clock_face.h"
 #include "controls/twips.h"
 #include "system/clock_refusals.h"
-#include "system/locale_texts.h"
 
 #include <QClipboard>
 #include <QPaintEvent>
@@ -50,13 +49,6 @@ QStringList fields(const FormFixture &f)
 QPointF handEnd(double length, double angle)
 {
     return kPivot + QPointF(length * std::sin(angle), -length * std::cos(angle));
-}
-
-// What Label15 shows for `time`: the form of the system locale that fits the label.
-QString timeText(const Form1 &form, QTime time)
-{
-    const auto *label = form.findChild<QLabel *>(QStringLiteral("Label15"));
-    return clockTimeFormat(QLocale::system(), label->font(), label->contentsRect().width()).text(time);
 }
 
 double radians(double degrees)
@@ -182,26 +174,28 @@ void TestClock::fieldsFollowTheClock_data()
 {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("midnight") << QTime(0, 0, 0) << QStringList{"0", "0", "0", "AM"};
-    QTest::newRow("00:59:59") << QTime(0, 59, 59) << QStringList{"0", "59", "59", "AM"};
-    QTest::newRow("11:59:59") << QTime(11, 59, 59) << QStringList{"11", "59", "59", "AM"};
-    QTest::newRow("noon is PM") << QTime(12, 0, 0) << QStringList{"12", "0", "0", "PM"};
-    QTest::newRow("12:00:01") << QTime(12, 0, 1) << QStringList{"12", "0", "1", "PM"};
-    QTest::newRow("13:00:00") << QTime(13, 0, 0) << QStringList{"1", "0", "0", "PM"};
-    QTest::newRow("14:05:09") << QTime(14, 5, 9) << QStringList{"2", "5", "9", "PM"};
-    QTest::newRow("23:59:59") << QTime(23, 59, 59) << QStringList{"11", "59", "59", "PM"};
+    QTest::addColumn<QString>("label15");  // as the C locale writes it
+    QTest::newRow("midnight") << QTime(0, 0, 0) << QStringList{"0", "0", "0", "AM"} << "00:00:00";
+    QTest::newRow("00:59:59") << QTime(0, 59, 59) << QStringList{"0", "59", "59", "AM"} << "00:59:59";
+    QTest::newRow("11:59:59") << QTime(11, 59, 59) << QStringList{"11", "59", "59", "AM"} << "11:59:59";
+    QTest::newRow("noon is PM") << QTime(12, 0, 0) << QStringList{"12", "0", "0", "PM"} << "12:00:00";
+    QTest::newRow("12:00:01") << QTime(12, 0, 1) << QStringList{"12", "0", "1", "PM"} << "12:00:01";
+    QTest::newRow("13:00:00") << QTime(13, 0, 0) << QStringList{"1", "0", "0", "PM"} << "13:00:00";
+    QTest::newRow("14:05:09") << QTime(14, 5, 9) << QStringList{"2", "5", "9", "PM"} << "14:05:09";
+    QTest::newRow("23:59:59") << QTime(23, 59, 59) << QStringList{"11", "59", "59", "PM"} << "23:59:59";
 }
 
 void TestClock::fieldsFollowTheClock()
 {
     QFETCH(QTime, time);
     QFETCH(QStringList, shown);
+    QFETCH(QString, label15);
     FormFixture f(at(2024, 3, 5, 9, 30, 0));
     tick(*f.form);
     f.clock.set(QDateTime(QDate(2024, 3, 5), time));
     tick(*f.form);
     QCOMPARE(fields(f), shown);
-    QCOMPARE(f.label("Label15")->text(), timeText(*f.form, time));
+    QCOMPARE(f.label("Label15")->text(), label15);
 }
 
 // Hand positions: the second angle 6 s degrees, the minute angle 6 m degrees plus a sixtieth
@@ -406,7 +400,7 @@ void TestClock::setsTheFieldsTime()
     QCOMPARE(f.clock.now(), QDateTime(stopped, set));
     QVERIFY(timer1(*f.form)->isActive());
     tick(*f.form);
-    QCOMPARE(f.label("Label15")->text(), timeText(*f.form, set));
+    QCOMPARE(f.label("Label15")->text(), cTime(set));
 }
 
 // The clock stops on a click into the hour field, the user types 11, marks the 8th and
@@ -596,7 +590,7 @@ void TestClock::aTickReadsTheClockOnce()
     auto text = [&](const char *name) { return form.findChild<EditBox *>(QString::fromLatin1(name))->text(); };
     const QTime shown(text("Combo3").toInt(), text("Combo4").toInt(), text("Combo5").toInt());
     QVERIFY(shown.isValid());
-    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label15"))->text(), timeText(form, shown));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label15"))->text(), cTime(shown));
     const double second = radians(6.0 * shown.second());
     const QPointF miss = image1(form)->hand(ClockFace::Minute).end
                          - handEnd(kMinuteHand, radians(6.0 * shown.minute()) + second / 60);

@@ -2,7 +2,6 @@
 #include "calendar_steps.h"
 
 #include "system/clock_refusals.h"
-#include "system/locale_texts.h"
 
 #include <QScopeGuard>
 #include <ctime>
@@ -132,7 +131,7 @@ void TestDaySelection::yearsOfTheDateText()
     QCOMPARE(f.captions(), monthPage(set.year(), 2));
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cellOf(f, QStringLiteral("12"))});
     QVERIFY(f.cellsWithBackground(cell_colours::kRed).isEmpty());
-    QCOMPARE(f.label("Label10")->text(), shortDateText(set));  // "Today" says the new date
+    QCOMPARE(f.label("Label10")->text(), cDate(set));  // "Today" says the new date
 }
 
 void TestDaySelection::withoutAMarkAsksToSelectADate_data()
@@ -256,7 +255,7 @@ void TestDaySelection::settingMovesThePageAndTheHighlight()
     QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cell});
     QCOMPARE(f.cell(cell)->textColour(), cell_colours::kWhite);
     QCOMPARE(f.cellsWithBackground(cell_colours::kWhite).size(), 41);
-    QCOMPARE(f.label("Label10")->text(), shortDateText(date));
+    QCOMPARE(f.label("Label10")->text(), cDate(date));
 
     // The highlight now follows the new date through later redraws.
     act(f, "year up");
