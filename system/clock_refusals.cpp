@@ -1,6 +1,6 @@
 #include "system/clock_refusals.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -18,6 +18,8 @@ const char kAutomaticSync[] = "org.freedesktop.timedate1.AutomaticTimeSyncEnable
 
 // A quoted text longer than this is cut, so that the box stays a readable size.
 constexpr qsizetype kLongestQuote = 40;
+// A service's own message is shown by its first line, cut to this many characters.
+constexpr qsizetype kLongestServiceLine = 100;
 
 constexpr std::array kBusRefusals{
     Refusal{kAutomaticSync,
@@ -40,6 +42,25 @@ constexpr std::array kNoService{
     "org.freedesktop.DBus.Error.Disconnected",
 };
 
+// `text` whole when it has at most `longest` characters, else its start and an
+// ellipsis, that many in all; a character beyond 16 bits is never split.
+QString cutShort(const QString &text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text;
+    const qsizetype keep = text.at(longest - 2).isHighSurrogate() ? longest - 2 : longest - 1;
+    return text.left(keep) + u'\u2026';
+}
+
+// The first line of `text`, without the blanks around it.
+QString firstLine(const QString &text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && !QStringView(u"\n\r\v\f\u0085\u2028\u2029").contains(text.at(end)))
+        ++end;
+    return text.left(end).trimmed();
+}
+
 }  // namespace
 
 QString clockNotChanged(const QString &why)
@@ -47,13 +68,45 @@ QString clockNotChanged(const QString &why)
     return QStringLiteral("The system clock was not changed: ") + why;
 }
 
-QString refusalForBusError(const QString &name, const QString &message)
+QString clockNotChangedAfterTurningOff(const QString &why)
+{
+    return QStringLiteral("Automatic time synchronisation was turned off, but the system clock was not changed: ") + why;
+}
+
+QString reasonForBusError(const QString &name, const QString &message)
 {
     for (const Refusal &r : kBusRefusals)
         if (name == QLatin1String(r.name))
-            return clockNotChanged(QString::fromUtf8(r.reason));
-    const QString detail = message.isEmpty() ? name : message;
-    return clockNotChanged(detail.endsWith(u'.') ? detail : detail + u'.');
+            return QString::fromUtf8(r.reason);
+    // A service's message can be a whole traceback, or thousands of characters: the box
+    // gets one short line of it, and whoever looks into the matter the whole text.
+    qWarning("The system's time service answered %s: %s", qUtf8Printable(name), qUtf8Printable(message));
+    QString line = cutShort(firstLine(message), kLongestServiceLine);
+    while (line.endsWith(u'.'))
+        line.chop(1);
+    if (line.isEmpty())
+        return QStringLiteral("the system's time service answered %1.").arg(name);
+    return QStringLiteral("the system's time service answered %1 (%2).").arg(name, line);
+}
+
+QString refusalForBusError(const QString &name, const QString &message)
+{
+    return clockNotChanged(reasonForBusError(name, message));
+}
+
+QString timeServiceStopped()
+{
+    return QStringLiteral("the system's time service stopped before it answered.");
+}
+
+QString authorisationNotAnswered()
+{
+    return QStringLiteral("the request for authorisation had no answer in time.");
+}
+
+QString automaticSyncStillStopping()
+{
+    return QStringLiteral("the system did not finish turning it off in time. Try setting the clock again.");
 }
 
 QString refusalForErrno(int error)
@@ -79,6 +132,12 @@ QString automaticSyncQuestion()
                           "and does not take one set by hand.\n\nTurn it off and set the clock?");
 }
 
+QString automaticSyncTurnedOff()
+{
+    return QStringLiteral("The clock is set, and automatic time synchronisation is now off.\n\nTo turn it on again, "
+                          "use the system's date and time settings, or run: timedatectl set-ntp true");
+}
+
 QString skippedTimeOfDay()
 {
     return clockNotChanged(QStringLiteral("this time of day does not exist on that day, because the clocks go forward."));
@@ -86,12 +145,7 @@ QString skippedTimeOfDay()
 
 QString notATimeOfDay(const QString &text)
 {
-    QString quoted = text;
-    if (text.size() > kLongestQuote) {
-        const qsizetype cut = text.at(kLongestQuote - 1).isHighSurrogate() ? kLongestQuote - 1 : kLongestQuote;
-        quoted = text.left(cut) + u'\u2026';
-    }
-    return clockNotChanged(QStringLiteral("\"%1\" is not a time of day.").arg(quoted));
+    return clockNotChanged(QStringLiteral("\"%1\" is not a time of day.").arg(cutShort(text, kLongestQuote + 1)));
 }
 
 bool meansAutomaticSync(const QString &busErrorName)

@@ -8,9 +8,26 @@ namespace daywheel {
 // "The system clock was not changed: " followed by `why`, which ends with a full stop.
 QString clockNotChanged(const QString &why);
 
-// The reason for a D-Bus error from timedated, by error name; `message` is the
-// service's own text, used when the name is not one we know.
+// The same after the program turned automatic time synchronisation off to set it:
+// "Automatic time synchronisation was turned off, but the system clock was not changed: " and `why`.
+QString clockNotChangedAfterTurningOff(const QString &why);
+
+// Why timedated refused, by the D-Bus error's name: a plain sentence for the
+// errors we know; for any other, the name and the first line of the service's
+// `message`, cut short, while the whole of it goes to stderr.
+QString reasonForBusError(const QString &name, const QString &message);
+
+// clockNotChanged(reasonForBusError(name, message)).
 QString refusalForBusError(const QString &name, const QString &message);
+
+// The reason when timedated left the bus during the attempt (it stopped, or was stopped).
+QString timeServiceStopped();
+
+// The reason when polkit's prompt had no answer in time, and was withdrawn.
+QString authorisationNotAnswered();
+
+// The reason when timedated did not finish turning automatic time synchronisation off in time.
+QString automaticSyncStillStopping();
 
 // The reason for a failed clock_settime, by errno.
 QString refusalForErrno(int error);
@@ -20,6 +37,9 @@ QString automaticSyncRefusal();
 
 // The question asked then: turn it off and set the clock?
 QString automaticSyncQuestion();
+
+// What the user is told once it was turned off and the clock set: how to turn it on again.
+QString automaticSyncTurnedOff();
 
 // The refusal of a time of day that the day skips, as the clocks go forward.
 QString skippedTimeOfDay();

@@ -33,6 +33,8 @@ ClockSetting setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *o
         turnedOff = result.ok();
         if (result.outcome == SetClockResult::Outcome::AutomaticSyncOn)  // it came back on at once
             result = SetClockResult::refused(automaticSyncRefusal());
+        if (result.ok())  // so that the user knows how to have it back
+            messages.show(owner, automaticSyncTurnedOff());
     }
     if (result.outcome == SetClockResult::Outcome::Refused)
         messages.show(owner, result.reason);

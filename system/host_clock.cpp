@@ -2,10 +2,12 @@
 
 #include "system/busy_wait.h"
 #include "system/clock_refusals.h"
+#include "system/ntp_watch.h"
 #include "system/polkit_check.h"
 
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 
@@ -13,13 +15,17 @@ namespace daywheel {
 
 namespace {
 
+using std::chrono::milliseconds;
+
 const QString kTimedate = QStringLiteral("org.freedesktop.timedate1");
 const QString kTimedatePath = QStringLiteral("/org/freedesktop/timedate1");
 
-// timedated starts and stops its NTP unit after SetNTP has answered; until the
-// job is done it refuses SetTime. It is asked again this often, this many times.
-constexpr std::chrono::milliseconds kNtpPoll{100};
-constexpr int kNtpPolls = 100;
+// Between two readings of NTP while its unit stops, unless timedated announces
+// the change first: doubling from the first to the longest.
+constexpr milliseconds kFirstPause{50};
+constexpr milliseconds kLongestPause{800};
+// A call made as the step's time runs out still gets this long to be answered.
+constexpr milliseconds kLeastCallTime{250};
 
 SetClockResult setWithClockSettime(const QDateTime &target)
 {
@@ -49,6 +55,31 @@ QDBusMessage timedateCall(const QString &method)
     return call;
 }
 
+QDBusMessage setTimeCall(const QDateTime &target)
+{
+    QDBusMessage setTime = timedateCall(QStringLiteral("SetTime"));
+    const bool relative = false;
+    const bool interactive = true;  // polkit may ask the user for a password
+    setTime << qlonglong(target.toMSecsSinceEpoch() * 1000) << relative << interactive;
+    return setTime;
+}
+
+QDBusMessage ntpGetCall()
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(kTimedate, kTimedatePath,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << kTimedate << QStringLiteral("NTP");
+    return get;
+}
+
+// What is left of the step's time for the next call.
+milliseconds timeLeft(const QDeadlineTimer &deadline)
+{
+    return std::max(milliseconds(deadline.remainingTime()), kLeastCallTime);
+}
+
+const SetClockResult kAbandoned{SetClockResult::Outcome::Abandoned, {}};
 
 }  // namespace
 
@@ -69,12 +100,27 @@ QDBusConnection &HostClock::bus()
     return *m_bus;
 }
 
-std::optional<QDBusMessage> HostClock::call(const QDBusMessage &message)
+std::optional<QDBusMessage> HostClock::call(const QDBusMessage &message, std::chrono::milliseconds timeout)
 {
-    const QDBusPendingCall pending = bus().asyncCall(message, int(m_timeout.count()));
+    const QDBusPendingCall pending = bus().asyncCall(message, int(timeout.count()));
     if (!waitBusyFor(pending))
         return std::nullopt;
     return pending.reply();
+}
+
+bool HostClock::timedatedLeft(const QDBusMessage &error)
+{
+    // The bus answers NoReply both when a call runs out of time and when timedated
+    // leaves the bus without answering; after it was there in this attempt, no
+    // timedated means that it stopped, not that there is none to ask.
+    return (isNoReply(error) && serviceGone(bus(), kTimedate)) || meansNoTimeService(error.errorName());
+}
+
+QString HostClock::whyNot(const QDBusMessage &error)
+{
+    if (timedatedLeft(error))
+        return timeServiceStopped();
+    return reasonForBusError(error.errorName(), error.errorMessage());
 }
 
 SetClockResult HostClock::setClock(const ClockRequest &request)
@@ -86,27 +132,25 @@ SetClockResult HostClock::setClock(const ClockRequest &request)
     if (!bus().isConnected())
         return setWithClockSettime(target);
 
-    QDBusMessage setTime = timedateCall(QStringLiteral("SetTime"));
-    const bool relative = false;
-    const bool interactive = true;  // polkit may ask the user for a password
-    setTime << qlonglong(target.toMSecsSinceEpoch() * 1000) << relative << interactive;
-    const std::optional<QDBusMessage> reply = call(setTime);
+    const std::optional<QDBusMessage> reply = call(setTimeCall(target), m_timeout);
     if (!reply)
-        return {SetClockResult::Outcome::Abandoned, {}};
+        return kAbandoned;
     if (isReply(*reply))
         return {};
     if (isAutomaticSync(*reply))
         return {SetClockResult::Outcome::AutomaticSyncOn, {}};
-    if (reply->type() == QDBusMessage::ErrorMessage && meansNoTimeService(reply->errorName()))
+    if (meansNoTimeService(reply->errorName()))
         return setWithClockSettime(request.target(now()));
-    return SetClockResult::refused(refusalForBusError(reply->errorName(), reply->errorMessage()));
+    return SetClockResult::refused(clockNotChanged(whyNot(*reply)));
 }
 
 // One password prompt for both calls, as desktop settings panels do: polkit
 // keeps an authorisation it asked for, and our own action implies timedated's
 // set-ntp and set-time. Where polkit does not know our action (a build run
 // from its source tree), timedated's own set-time, which implies set-ntp in
-// systemd's policy, serves the same way; failing both, each call asks itself.
+// systemd's policy, serves the same way; where polkit is not there or knows
+// neither, timedated decides on each call itself. A prompt that had no answer
+// in time ends the attempt: nothing goes to timedated, which would only ask again.
 SetClockResult HostClock::authoriseOnce()
 {
     if (holdsSysTime())
@@ -114,27 +158,16 @@ SetClockResult HostClock::authoriseOnce()
     for (const QString &action : {QString::fromLatin1(kSetClockAction), QStringLiteral("org.freedesktop.timedate1.set-time")}) {
         switch (checkAuthorization(bus(), action, m_timeout)) {
         case PolkitAnswer::Authorised: return {};
-        case PolkitAnswer::Abandoned: return {SetClockResult::Outcome::Abandoned, {}};
+        case PolkitAnswer::Abandoned: return kAbandoned;
         case PolkitAnswer::Dismissed:
             return SetClockResult::refused(refusalForBusError(QStringLiteral("org.freedesktop.PolicyKit1.Error.Cancelled"), {}));
         case PolkitAnswer::NotAuthorised:
             return SetClockResult::refused(refusalForBusError(QStringLiteral("org.freedesktop.PolicyKit1.Error.NotAuthorized"), {}));
-        case PolkitAnswer::NoAnswer: break;
+        case PolkitAnswer::TimedOut: return SetClockResult::refused(clockNotChanged(authorisationNotAnswered()));
+        case PolkitAnswer::Unavailable: break;
         }
     }
     return {};
-}
-
-std::optional<bool> HostClock::ntpIsOn()
-{
-    QDBusMessage get = QDBusMessage::createMethodCall(kTimedate, kTimedatePath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    get << kTimedate << QStringLiteral("NTP");
-    const std::optional<QDBusMessage> reply = call(get);
-    if (!reply || !isReply(*reply) || reply->arguments().isEmpty())
-        return std::nullopt;
-    return reply->arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
 SetClockResult HostClock::turnOffAutomaticSyncAndSet(const ClockRequest &request)
@@ -144,28 +177,56 @@ SetClockResult HostClock::turnOffAutomaticSyncAndSet(const ClockRequest &request
     if (const SetClockResult authorised = authoriseOnce(); !authorised.ok())
         return authorised;
 
+    // From SetNTP on, the step must not stop halfway, with automatic time off and
+    // the clock not set: a close request waits for its end, which comes in a few seconds.
+    const CloseDeferral closeWaits;
+    const milliseconds stepTime = std::min(m_timeout, kLongestTurnOff);
+    const QDeadlineTimer deadline(stepTime);
+    NtpWatch watch(bus());
+
     QDBusMessage setNtp = timedateCall(QStringLiteral("SetNTP"));
     const bool useNtp = false;
     const bool interactive = true;
     setNtp << useNtp << interactive;
-    const std::optional<QDBusMessage> turnedOff = call(setNtp);
+    const std::optional<QDBusMessage> turnedOff = call(setNtp, stepTime);
     if (!turnedOff)
-        return {SetClockResult::Outcome::Abandoned, {}};
+        return kAbandoned;
     if (!isReply(*turnedOff))
-        return SetClockResult::refused(refusalForBusError(turnedOff->errorName(), turnedOff->errorMessage()));
+        return SetClockResult::refused(clockNotChanged(whyNot(*turnedOff)));
+    const SetClockResult result = setOnceNtpIsOff(request, deadline, watch);
+    if (result.outcome == SetClockResult::Outcome::Abandoned)
+        qWarning("Automatic time synchronisation was turned off; the program ended before the clock was set.");
+    return result;
+}
 
-    // timedated stops its NTP unit after it has answered, and refuses SetTime
-    // ("Previous request is not finished") until the unit's job is done.
-    for (int i = 0; i < kNtpPolls && ntpIsOn().value_or(false); ++i) {
-        if (!pauseBusy(kNtpPoll))
-            return {SetClockResult::Outcome::Abandoned, {}};
-    }
-    for (int attempt = 1;; ++attempt) {
-        const SetClockResult result = setClock(request);
-        if (result.outcome != SetClockResult::Outcome::AutomaticSyncOn || attempt == kNtpPolls)
-            return result;
-        if (!pauseBusy(kNtpPoll))
-            return {SetClockResult::Outcome::Abandoned, {}};
+// timedated answers SetNTP at once and then stops the NTP unit; until the unit's
+// job is done it refuses SetTime ("Previous request is not finished"). Once the
+// job is done, NTP reads false and timedated announces the change.
+SetClockResult HostClock::setOnceNtpIsOff(const ClockRequest &request, const QDeadlineTimer &deadline, NtpWatch &watch)
+{
+    const auto notSet = [](const QString &why) { return SetClockResult::refused(clockNotChangedAfterTurningOff(why)); };
+    for (milliseconds pause = kFirstPause;; pause = std::min(pause * 2, kLongestPause)) {
+        const std::optional<QDBusMessage> ntp = call(ntpGetCall(), timeLeft(deadline));
+        if (!ntp)
+            return kAbandoned;
+        if (!isReply(*ntp) && timedatedLeft(*ntp))
+            return notSet(timeServiceStopped());
+        // A reading that failed otherwise is left to SetTime's answer.
+        const bool on = isReply(*ntp) && !ntp->arguments().isEmpty()
+                        && ntp->arguments().constFirst().value<QDBusVariant>().variant().toBool();
+        if (!on) {
+            const std::optional<QDBusMessage> reply = call(setTimeCall(request.target(now())), timeLeft(deadline));
+            if (!reply)
+                return kAbandoned;
+            if (isReply(*reply))
+                return {};
+            if (!isAutomaticSync(*reply))
+                return notSet(whyNot(*reply));
+        }
+        if (deadline.hasExpired())
+            return notSet(automaticSyncStillStopping());
+        if (!watch.pause(std::min(pause, milliseconds(deadline.remainingTime()))))
+            return kAbandoned;
     }
 }
 

@@ -6,15 +6,21 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <chrono>
 #include <optional>
 
 namespace daywheel {
 
+class NtpWatch;
+
 class HostClock final : public SystemClock {
 public:
     // Long enough for the user to answer polkit's password prompt.
     static constexpr std::chrono::milliseconds kDefaultTimeout{120'000};
+    // Turning automatic time off and setting the clock is one step, which a close
+    // request waits for: it ends within this time, or the timeout where that is shorter.
+    static constexpr std::chrono::milliseconds kLongestTurnOff{5'000};
     // The polkit action that authorises turning automatic time off and setting the clock at once.
     static constexpr char kSetClockAction[] = "io.github.daywheel.daywheel.set-clock";
 
@@ -29,9 +35,13 @@ public:
 private:
     QDBusConnection &bus();
     // The answer to `message`; none when the program began to close while it was pending.
-    std::optional<QDBusMessage> call(const QDBusMessage &message);
-    std::optional<bool> ntpIsOn();
+    std::optional<QDBusMessage> call(const QDBusMessage &message, std::chrono::milliseconds timeout);
+    // Whether timedated answered `error` because it left the bus (it stopped, or was stopped).
+    bool timedatedLeft(const QDBusMessage &error);
+    // Why timedated's `error` left the clock as it was, in the user's words.
+    QString whyNot(const QDBusMessage &error);
     SetClockResult authoriseOnce();
+    SetClockResult setOnceNtpIsOff(const ClockRequest &request, const QDeadlineTimer &deadline, NtpWatch &watch);
 
     std::optional<QDBusConnection> m_bus;
     std::chrono::milliseconds m_timeout = kDefaultTimeout;

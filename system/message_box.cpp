@@ -15,12 +15,14 @@ const QString kTitle = QStringLiteral("Daywheel");
 void HostMessageBox::show(QWidget *owner, const QString &prompt)
 {
     ModalBox box(QMessageBox::NoIcon, kTitle, prompt, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);  // a service's message is text, whatever tags it holds
     box.exec();
 }
 
 bool HostMessageBox::ask(QWidget *owner, const QString &prompt, const GoAhead &goAhead, const LeaveAsIs &leaveAsIs)
 {
     ModalBox box(QMessageBox::Question, kTitle, prompt, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(goAhead.text, QMessageBox::AcceptRole);
     QPushButton *no = box.addButton(leaveAsIs.text, QMessageBox::RejectRole);
     // Enter alone must not change the system's settings: leaving them as they are is the default.

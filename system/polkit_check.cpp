@@ -39,6 +39,29 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, PolkitSubject &su
 
 using PolkitDetails = QMap<QString, QString>;
 
+const QString kPolkit = QStringLiteral("org.freedesktop.PolicyKit1");
+const QString kAuthorityPath = QStringLiteral("/org/freedesktop/PolicyKit1/Authority");
+const QString kAuthority = QStringLiteral("org.freedesktop.PolicyKit1.Authority");
+
+// How long polkit gets to take back a check; it answers at once.
+constexpr std::chrono::milliseconds kWithdrawTimeout{5'000};
+
+// A name for each check, unique in this program, by which it can be withdrawn.
+QString nextCancellationId()
+{
+    static quint64 checks = 0;
+    return QStringLiteral("daywheel-%1").arg(++checks);
+}
+
+// Takes back a check that has had no answer in time, so that polkit closes its prompt.
+void withdrawCheck(QDBusConnection &bus, const QString &cancellationId)
+{
+    QDBusMessage cancel = QDBusMessage::createMethodCall(kPolkit, kAuthorityPath, kAuthority,
+                                                         QStringLiteral("CancelCheckAuthorization"));
+    cancel << cancellationId;
+    waitBusyFor(bus.asyncCall(cancel, int(kWithdrawTimeout.count())));
+}
+
 }  // namespace
 
 }  // namespace daywheel
@@ -51,19 +74,24 @@ PolkitAnswer checkAuthorization(QDBusConnection &bus, const QString &action, std
 {
     static const bool registered = (qDBusRegisterMetaType<PolkitSubject>(), qDBusRegisterMetaType<PolkitDetails>(), true);
     Q_UNUSED(registered);
-    QDBusMessage check = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.PolicyKit1"), QStringLiteral("/org/freedesktop/PolicyKit1/Authority"),
-        QStringLiteral("org.freedesktop.PolicyKit1.Authority"), QStringLiteral("CheckAuthorization"));
+    QDBusMessage check = QDBusMessage::createMethodCall(kPolkit, kAuthorityPath, kAuthority,
+                                                        QStringLiteral("CheckAuthorization"));
     const PolkitSubject subject{QStringLiteral("system-bus-name"), {{QStringLiteral("name"), bus.baseService()}}};
     const quint32 allowUserInteraction = 1;
+    const QString cancellationId = nextCancellationId();
     check << QVariant::fromValue(subject) << action << QVariant::fromValue(PolkitDetails{}) << allowUserInteraction
-          << QString();
+          << cancellationId;
     const QDBusPendingCall pending = bus.asyncCall(check, int(timeout.count()));
     if (!waitBusyFor(pending))
         return PolkitAnswer::Abandoned;
     const QDBusMessage reply = pending.reply();
+    if (isNoReply(reply) && !serviceGone(bus, kPolkit)) {
+        withdrawCheck(bus, cancellationId);
+        return PolkitAnswer::TimedOut;
+    }
+    // No polkit on the bus, one that left it, or an action it does not know ("not registered").
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return PolkitAnswer::NoAnswer;
+        return PolkitAnswer::Unavailable;
 
     bool authorised = false;
     bool challenge = false;

@@ -13,9 +13,10 @@ namespace daywheel {
 enum class PolkitAnswer {
     Authorised,
     NotAuthorised,
-    Dismissed,  // the user closed the prompt
-    NoAnswer,   // no polkit, or an action it does not know
-    Abandoned,  // the program began to close while the prompt was open
+    Dismissed,    // the user closed the prompt
+    TimedOut,     // no answer in time; the check, and its prompt, were withdrawn
+    Unavailable,  // no polkit, or an action it does not know: timedated decides for itself
+    Abandoned,    // the program began to close while the prompt was open
 };
 
 PolkitAnswer checkAuthorization(QDBusConnection &bus, const QString &action, std::chrono::milliseconds timeout);

@@ -118,24 +118,40 @@ class ClockSettingTest(e2e.DaywheelTest):
         return dw.wait_until(settled, dw.STEP_TIMEOUT, "the box drawn")
 
     def reference_box(self, text):
-        """How the box with `text` looks, from a refusal of the fake timedated with that text."""
+        """How the box with `text` looks, from the fake timedated: a refusal with that text,
+        its leaving the bus during the call ("stopped"), or automatic time turned off for it."""
         if text not in REFERENCE_BOXES:
             fake = {"not authorised": {"refuse": "org.freedesktop.DBus.Error.AccessDenied"},
-                    "no answer": {"no_reply": True}, "question": {"ntp": True}}[text]
+                    "stopped": {"no_reply": True}, "question": {"ntp": True}, "turned off": {"ntp": True}}[text]
             with self.running("2024-03-05T10:15:00", **fake) as app:
                 self.mark(app, 12)
                 app.click(dw.COMMAND5)
-                if text == "no answer":
+                if text == "stopped":
                     dw.wait_until(self.system.read_log, dw.STEP_TIMEOUT, "the unanswered SetTime")
                     self.end_unanswered_call()
                 box = self.wait_for_box(app)
+                if text == "turned off":
+                    self.turn_off_and_set(app, box)
+                    box = self.wait_for_note(app, box)
                 REFERENCE_BOXES[text] = self.settled_grab(box)
                 box.focus()
                 app.desktop.key("Escape")
         return REFERENCE_BOXES[text]
 
+    def turn_off_and_set(self, app, question):
+        """From Cancel, which has the focus, on to "Turn off and set", and press it."""
+        question.focus()
+        app.desktop.key("Tab", "space")
+
+    def wait_for_note(self, app, question):
+        """The one box that follows the question once it has closed."""
+        dw.wait_until(lambda: question.id not in [w.id for w in app.top_levels()], dw.STEP_TIMEOUT,
+                      "the question to close")
+        return self.wait_for_box(app)
+
     def end_unanswered_call(self):
-        # When the fake timedated leaves the bus, the bus answers its pending call with NoReply.
+        # When the fake timedated leaves the bus, the bus answers its pending call with NoReply,
+        # and the program says that the time service stopped.
         self.system.timedated.terminate()
         self.assertEqual(self.system.timedated.wait(dw.STEP_TIMEOUT), 0)
 
@@ -203,7 +219,7 @@ class AutomaticTimeOffTest(ClockSettingTest):
 class AutomaticTimeOnTest(ClockSettingTest):
     """Automatic time on: timedated refuses SetTime, and the program asks whether to turn it off."""
 
-    REFERENCES = ("question",)
+    REFERENCES = ("question", "turned off")
     # Keys that answer the question with Cancel: the default, and the button with the focus.
     CANCELS = ["Escape", "Return", "space"]
 
@@ -245,18 +261,21 @@ class AutomaticTimeOnTest(ClockSettingTest):
                 box = self.wait_for_box(app)
                 self.assertBoxSays(box, "question")
                 self.system.hold_jobs(slow)
-                # From Cancel, which has the focus, on to "Turn off and set", and press it.
-                box.focus()
-                app.desktop.key("Tab", "space")
+                self.turn_off_and_set(app, box)
                 if slow:
                     # timedated refuses SetTime until the job is done; the program must wait for it.
                     dw.wait_until(lambda: [c for c in self.system.read_calls("SetNTP") if c["answer"]],
                                   dw.STEP_TIMEOUT, "SetNTP answered")
                     time.sleep(SLOW_JOB)
+                    self.assertEqual(len(self.system.read_log()), 1, "no SetTime while the unit stops")
                     self.system.hold_jobs(False)
 
                 sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
                 now = local(self.system.now_ns())
+                # Told that automatic time is off now, and how to have it back.
+                note = self.wait_for_note(app, box)
+                self.assertBoxSays(note, "turned off")
+                self.close_modal_box(app, note, cells_of(2005, 3, 1, 28) if what == "date" else cells_of(2024, 3, 1, 28))
                 if what == "date":
                     self.assertEqual((sent.date(), now.date()), (datetime.date(2005, 3, 12),) * 2)
                     self.wait_page(app, 2005, 3, today=12)
@@ -269,18 +288,47 @@ class AutomaticTimeOnTest(ClockSettingTest):
                 state = self.system.unit_state()
                 self.assertEqual((state["ActiveState"], state["UnitFileState"]), ("inactive", "disabled"))
                 self.assertFalse(self.timedated_property("NTP"))
-                # Refused while automatic time was on or its unit still stopping, then set once.
+                # Refused while automatic time was on, then set once the unit has stopped: with a
+                # slow unit, once; with a quick one at most once more, should the unit be done
+                # just before timedated heard of it.
                 errors = [c["answer"]["error"] for c in self.set_time_calls()]
                 self.assertEqual(errors[0], AUTOMATIC_SYNC)
-                self.assertEqual(errors[1:], [AUTOMATIC_SYNC] * (len(errors) - 2) + [None])
+                self.assertIn(errors[1:], [[None]] if slow else [[None], [AUTOMATIC_SYNC, None]])
                 self.assertNoMoreBoxes(app)
+
+    def test_a_close_request_while_the_unit_stops_waits_for_the_clock_to_be_set(self):
+        with self.running("2024-03-05T10:15:00", services="real", ntp=True) as app:
+            self.mark(app, 12)
+            app.click(dw.COMMAND5)
+            box = self.wait_for_box(app)
+            self.assertBoxSays(box, "question")
+            self.system.hold_jobs(True)
+            self.turn_off_and_set(app, box)
+            dw.wait_until(lambda: [c for c in self.system.read_calls("SetNTP") if c["answer"]],
+                          dw.STEP_TIMEOUT, "SetNTP answered")
+            app.window.request_close()
+            time.sleep(SLOW_JOB)
+            self.assertIsNone(app.proc.poll(), "the program ended with automatic time off and the clock not set")
+            self.system.hold_jobs(False)
+
+            sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
+            self.assertEqual(sent.date(), datetime.date(2005, 3, 12))
+            self.assertEqual(local(self.system.now_ns()).date(), datetime.date(2005, 3, 12))
+            # The note is read before the program ends, which it then does by itself.
+            note = self.wait_for_note(app, box)
+            self.assertBoxSays(note, "turned off")
+            note.focus()
+            app.desktop.key("Return")
+            dw.wait_until(lambda: app.proc.poll() is not None, dw.STEP_TIMEOUT, "the program to end")
+            self.assertEqual(app.proc.returncode, 0, app.output())
+            self.assertEqual([c["answer"]["error"] for c in self.set_time_calls()], [AUTOMATIC_SYNC, None])
 
 
 @needs_root
 class PolkitTest(ClockSettingTest):
     """As nobody, without CAP_SYS_TIME: timedated asks polkit, which asks the user's agent."""
 
-    REFERENCES = ("not authorised", "question", "no answer")
+    REFERENCES = ("not authorised", "question", "stopped", "turned off")
 
     def test_without_an_agent_polkit_refuses(self):
         for what in ("date", "time"):
@@ -312,10 +360,10 @@ class PolkitTest(ClockSettingTest):
             app.click(dw.COMMAND6)
             box = self.wait_for_box(app)
             self.assertBoxSays(box, "question")
-            box.focus()
-            app.desktop.key("Tab", "space")
+            self.turn_off_and_set(app, box)
 
             sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
+            self.assertBoxSays(self.wait_for_note(app, box), "turned off")
             wanted = datetime.datetime(2024, 3, 5, 7, 30, 0, tzinfo=ZONE)
             self.assertEqual(sent.replace(microsecond=0), wanted)
             self.assertLess(abs(local(self.system.now_ns()) - wanted), datetime.timedelta(seconds=TURN_OFF_TIMEOUT))
@@ -329,7 +377,6 @@ class PolkitTest(ClockSettingTest):
             action = OWN_ACTION if installed else SET_TIME_ACTION
             self.assertEqual([p["action_id"] for p in app.agent.prompts()], [action], "one prompt")
             self.assertEqual(self.system.read_calls("SetNTP")[0]["answer"]["error"], None)
-            self.assertNoMoreBoxes(app)
 
     def test_input_while_polkit_asks_is_dropped_and_stays_dropped_after_the_answer(self):
         with self.running("2024-03-05T10:15:00", services="real", unprivileged=True, agent="later") as app:
@@ -361,8 +408,9 @@ class PolkitTest(ClockSettingTest):
             dw.wait_until(app.agent.prompts, dw.STEP_TIMEOUT, "the call to wait at polkit")
             killed = self.system.kill_timedated()
 
+            # Said at once to have stopped, as the fake timedated leaving the bus is.
             box = self.wait_for_box(app)
-            self.assertBoxSays(box, "no answer")
+            self.assertBoxSays(box, "stopped")
             self.close_modal_box(app, box, cells_of(2024, 3, 1, 28))
             self.assertEqual(timeshift.read_offset(self.system.shift_file), offset, "the clock stays")
             self.wait_page(app, 2024, 3, today=5)
@@ -395,7 +443,7 @@ class BusyWaitTest(ClockSettingTest):
     the wait by taking the fake timedated off the bus, or ends the program.
     """
 
-    REFERENCES = ("no answer",)
+    REFERENCES = ("stopped",)
 
     def start_waiting(self, app):
         self.mark(app, 12)
@@ -416,7 +464,7 @@ class BusyWaitTest(ClockSettingTest):
 
             self.end_unanswered_call()
             box = self.wait_for_box(app)
-            self.assertBoxSays(box, "no answer")
+            self.assertBoxSays(box, "stopped")
             box.focus()
             app.desktop.key("Return")
             dw.wait_until(lambda: len(app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")

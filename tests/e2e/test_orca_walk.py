@@ -67,6 +67,11 @@ class Walk:
     def no_box(self):
         dw.wait_until(lambda: len(self.app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")
 
+    def clock_on(self, date):
+        # Set through timedated, once NTP has gone off.
+        dw.wait_until(lambda: datetime.datetime.fromtimestamp(self.system.now_ns() / SEC, ZONE).date() == date,
+                      30, "the clock on %s" % date)
+
     def today(self, cell):
         # The set path waits for timedated (and NTP to go off); the page then moves.
         dw.wait_until(lambda: self.app.today_cell() == cell, 30, "today on cell %d" % cell)
@@ -93,7 +98,9 @@ def walk(orca, system, app):
     w.keys("Set as current date: the question", "space", then=w.a_box)
     w.keys("Tab to Turn off and set", "Tab")
     first, _ = dw.month_page(2024, 3)
-    w.keys("Turn off and set", "space", then=lambda: (w.no_box(), w.today(first + 11)))
+    # Set so, the note that automatic time is off now; the page moves once it is read.
+    w.keys("Turn off and set", "space", then=lambda: (w.clock_on(datetime.date(2024, 3, 12)), w.a_box()))
+    w.keys("OK on the note", "Return", then=lambda: (w.no_box(), w.today(first + 11)))
     # 1979: back to the year box, a year, the first day of its page, and the message.
     w.keys("Shift+Tab back to the year box", *["shift+Tab"] * 4)
     w.type("type 1979", "1979")
@@ -215,13 +222,17 @@ class OrcaWalkTest(unittest.TestCase):
                          "Turn it off and set the clock?")
         self.assertHeard("Tab to Turn off and set", "Turn off and set")
 
+    def test_the_note_after_turning_automatic_time_off_is_read_out(self):
+        self.assertHeard("Turn off and set", "automatic time synchronisation is now off", "timedatectl set-ntp true")
+
     def test_a_year_before_1980_is_read_out(self):
         self.assertHeard("Set as current date in 1979", "Year specified is less than supported")
 
     # Setting the clock: what the system took is said.
 
     def test_a_date_set_is_said(self):
-        self.assertHeard("Turn off and set", "Automatic time turned off", "date set to 12 March 2024")
+        # Once the note that automatic time is off has been read and closed, and the page has moved.
+        self.assertHeard("OK on the note", "Automatic time turned off", "date set to 12 March 2024")
         self.assertHeard("Set as current date in 2005", "Date set to 8 March 2005")
 
     def test_a_time_set_is_said(self):

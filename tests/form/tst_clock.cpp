@@ -723,7 +723,9 @@ void TestClock::automaticTimeOn()
     QCOMPARE(f.messages.questions, QStringList{automaticSyncQuestion()});
     QCOMPARE(f.messages.buttons, (QStringList{"Turn off and set", "Cancel"}));
     QCOMPARE(f.clock.automaticSyncTurnedOff, turnOff ? 1 : 0);
-    QCOMPARE(f.messages.prompts, turnOffRefusal.isEmpty() ? QStringList{} : QStringList{turnOffRefusal});
+    // Set so, the user is told how to have automatic time back.
+    const QStringList told = setIt ? QStringList{automaticSyncTurnedOff()} : !turnOff ? QStringList{} : QStringList{turnOffRefusal};
+    QCOMPARE(f.messages.prompts, told);
     QCOMPARE(f.clock.now(), setIt ? at(2024, 3, 5, 19, 5, 9) : at(2024, 3, 5, 14, 6, 9));
     QVERIFY(timer1(*f.form)->isActive());
 }

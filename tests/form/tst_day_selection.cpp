@@ -369,7 +369,9 @@ void TestDaySelection::automaticTimeOn()
     f.click("Command5");
     QCOMPARE(f.messages.questions, QStringList{automaticSyncQuestion()});
     QCOMPARE(f.clock.automaticSyncTurnedOff, turnOff ? 1 : 0);
-    QCOMPARE(f.messages.prompts, turnOffRefusal.isEmpty() ? QStringList{} : QStringList{turnOffRefusal});
+    // Set so, the user is told how to have automatic time back.
+    const QStringList told = setIt ? QStringList{automaticSyncTurnedOff()} : !turnOff ? QStringList{} : QStringList{turnOffRefusal};
+    QCOMPARE(f.messages.prompts, told);
     if (setIt) {
         QCOMPARE(f.clock.now(), at(2005, 3, 12, 10, 16, 30));
         QCOMPARE(f.cellsWithBackground(cell_colours::kBlue), QList<int>{cellOf(f, QStringLiteral("12"))});

@@ -9,6 +9,9 @@
 #include "window/form1.h"
 
 #include <QDBusConnection>
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -19,6 +22,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <dlfcn.h>
@@ -49,9 +53,12 @@ qint64 realMinusBootNs()
     return (qint64(real.tv_sec) - boot.tv_sec) * 1'000'000'000 + (real.tv_nsec - boot.tv_nsec);
 }
 
-// Puts the shifted clock at `local`, as if the machine's clock read it.
+// Puts the shifted clock at `local`, as if the machine's clock read it. As
+// another user than root, the clock moves only through timedated, and stays.
 void setFakeNow(const QDateTime &local)
 {
+    if (geteuid() != 0)
+        return;
     using OffsetFn = qint64 (*)();
     const auto offsetNs = reinterpret_cast<OffsetFn>(dlsym(RTLD_DEFAULT, "daywheel_timeshift_offset_ns"));
     const qint64 shiftMs = local.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
@@ -72,6 +79,88 @@ QList<QJsonObject> setTimeCalls()
         if (!line.trimmed().isEmpty())
             calls << QJsonDocument::fromJson(line).object();
     return calls;
+}
+
+bool realServices()
+{
+    return qEnvironmentVariable("DAYWHEEL_TEST_SERVICES") == QLatin1String("real");
+}
+
+// What the test system's stand-in for systemd's manager is told or asked (real services only).
+QDBusMessage unitControl(const QString &method, const QVariantList &arguments = {})
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("io.github.daywheel.test.Systemd1"), method);
+    call.setArguments(arguments);
+    return QDBusConnection::systemBus().call(call);
+}
+
+// The NTP unit's state as the service manager has it: "active enabled", "inactive disabled", ...
+QString ntpUnitState()
+{
+    const QDBusMessage reply = unitControl(QStringLiteral("UnitState"), {QStringLiteral("systemd-timesyncd.service")});
+    const QVariantMap state = qdbus_cast<QVariantMap>(reply.arguments().value(0));
+    return state.value(QStringLiteral("ActiveState")).toString() + u' ' + state.value(QStringLiteral("UnitFileState")).toString();
+}
+
+bool ntpIsOn()
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.timedate1"),
+                                                      QStringLiteral("/org/freedesktop/timedate1"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << QStringLiteral("org.freedesktop.timedate1") << QStringLiteral("NTP");
+    const QDBusMessage reply = QDBusConnection::systemBus().call(get);
+    return reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+}
+
+// Puts automatic time on again, as the timedated of the registration began, for a test that turns it off.
+void turnAutomaticTimeOn()
+{
+    if (realServices()) {
+        unitControl(QStringLiteral("SetUnitState"),
+                    {QStringLiteral("systemd-timesyncd.service"), QStringLiteral("active"), QStringLiteral("enabled")});
+    } else if (!ntpIsOn()) {
+        QDBusMessage setNtp = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.timedate1"),
+                                                             QStringLiteral("/org/freedesktop/timedate1"),
+                                                             QStringLiteral("org.freedesktop.timedate1"),
+                                                             QStringLiteral("SetNTP"));
+        setNtp << true << false;
+        QCOMPARE(QDBusConnection::systemBus().call(setNtp).type(), QDBusMessage::ReplyMessage);
+    }
+    QTRY_VERIFY(ntpIsOn());
+}
+
+// The SetTime calls timedated got so far; with the real one, once the stand-in has recorded them all.
+qsizetype setTimeCount()
+{
+    if (realServices())
+        unitControl(QStringLiteral("Sync"));
+    return setTimeCalls().size();
+}
+
+// Stops the fake timedated as a crash would, without a word on the bus.
+void killFakeTimedated()
+{
+    QFile ready(qEnvironmentVariable("DAYWHEEL_TEST_DIR") + QStringLiteral("/timedated.ready"));
+    QVERIFY(ready.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(ready.readAll().trimmed().toLongLong());
+    QVERIFY(pid > 1);
+    QCOMPARE(::kill(pid, SIGKILL), 0);
+}
+
+// The requests the test polkit agent logged: {"event": "begin" or "cancel", "cookie", "action_id", ...}.
+QList<QJsonObject> agentRequests()
+{
+    QFile log(qEnvironmentVariable("DAYWHEEL_AGENT_LOG"));
+    QList<QJsonObject> requests;
+    if (!log.open(QIODevice::ReadOnly))
+        return requests;
+    for (const QByteArray &line : log.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            requests << QJsonDocument::fromJson(line).object();
+    return requests;
 }
 
 // 2005-03-12 10:15:30.250 in Berlin (CET, UTC+1) is 09:15:30.250 UTC.
@@ -193,6 +282,15 @@ private slots:
     void aFailureIsOneMessageAndThePageStays_data();
     void aFailureIsOneMessageAndThePageStays();
     void anUnansweredCallEndsAtTheTimeoutWhileTimersRun();
+    void aTimedatedThatStopsIsSaidToHaveStopped_data();
+    void aTimedatedThatStopsIsSaidToHaveStopped();
+    void anUnknownErrorIsOneShortLine();
+
+    // Turning automatic time off to set the clock.
+    void turningAutomaticTimeOff_data();
+    void turningAutomaticTimeOff();
+    void aCloseRequestWaitsForTheClockToBeSet();
+    void aPolkitCheckWithoutAnAnswerIsWithdrawn();
 
 private:
     qint64 m_realMinusBoot = 0;
@@ -340,6 +438,169 @@ void TestHostWriter::anUnansweredCallEndsAtTheTimeoutWhileTimersRun()
              QStringLiteral("The system clock was not changed: the system's time service did not answer in time."));
     QCOMPARE(setTimeCalls().size(), 1);
     QVERIFY2(ticks > 0, "the window's timers stood still while the call was pending");
+}
+
+// timedated leaves the bus while the program waits for it: killed during SetTime,
+// or while it turns automatic time off; the bus then answers NoReply, or
+// ServiceUnknown to the next call. Neither is a timeout, nor a sign that there
+// never was a timedated, to be set around with clock_settime.
+void TestHostWriter::aTimedatedThatStopsIsSaidToHaveStopped_data()
+{
+    QTest::addColumn<bool>("turningOff");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("during SetTime") << false
+        << "The system clock was not changed: the system's time service stopped before it answered.";
+    QTest::newRow("while turning automatic time off") << true
+        << "Automatic time synchronisation was turned off, but the system clock was not changed: "
+           "the system's time service stopped before it answered.";
+}
+
+void TestHostWriter::aTimedatedThatStopsIsSaidToHaveStopped()
+{
+    QFETCH(bool, turningOff);
+    QFETCH(QString, reason);
+    // A clock_settime tried after all would fail as the kernel makes it without CAP_SYS_TIME.
+    qputenv("DAYWHEEL_TIMESHIFT_REFUSE_SET", "1");
+    const auto allowSetting = qScopeGuard([] { qunsetenv("DAYWHEEL_TIMESHIFT_REFUSE_SET"); });
+    HostClock clock(QDBusConnection::systemBus(), 3s);
+    const QDateTime before = clock.now();
+    if (turningOff)
+        QCOMPARE(clock.setClock(request(kBerlinMorning)).outcome, SetClockResult::Outcome::AutomaticSyncOn);
+    QTimer::singleShot(300ms, [] { killFakeTimedated(); });
+    QElapsedTimer waited;
+    waited.start();
+    const SetClockResult result =
+        turningOff ? clock.turnOffAutomaticSyncAndSet(request(kBerlinMorning)) : clock.setClock(request(kBerlinMorning));
+    QCOMPARE(result.reason, reason);
+    QVERIFY2(waited.elapsed() < 2500, "told at once, not at the timeout");
+    QVERIFY(qAbs(clock.now().msecsTo(before)) < waited.elapsed() + 1000);
+}
+
+// A service's own message, thousands of characters with tags in them: one line
+// of it in the box, cut short and read as text; the whole of it on stderr.
+void TestHostWriter::anUnknownErrorIsOneShortLine()
+{
+    // As the registration has the fake timedated answer.
+    const QString message = QStringLiteral("<b>Broken</b> ").repeated(1200);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The system's time service answered org.example.Error.Broken: ") + message));
+    HostClock clock;
+    const SetClockResult result = clock.setClock(request(kBerlinMorning));
+    QCOMPARE(result.reason, QStringLiteral("The system clock was not changed: the system's time service answered "
+                                           "org.example.Error.Broken (%1\u2026).")
+                                .arg(message.left(99)));
+}
+
+// After SetNTP(false) timedated stops the NTP unit, and refuses SetTime until
+// that job is done. The rows run against Debian's timedated, whose stand-in for
+// systemd holds the job as long as the row says (never: -1), and against the
+// fake timedated, which its registration makes as slow.
+void TestHostWriter::turningAutomaticTimeOff_data()
+{
+    QTest::addColumn<int>("jobMs");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the unit stops at once") << 0 << "";
+    QTest::newRow("the unit takes a while") << 300 << "";
+    QTest::newRow("the unit never stops") << -1
+        << "Automatic time synchronisation was turned off, but the system clock was not changed: the system did "
+           "not finish turning it off in time. Try setting the clock again.";
+}
+
+void TestHostWriter::turningAutomaticTimeOff()
+{
+    QFETCH(int, jobMs);
+    QFETCH(QString, reason);
+    turnAutomaticTimeOn();
+    HostClock clock(QDBusConnection::systemBus(), kShortTimeout);
+    const QDateTime before = clock.now();
+    const qsizetype callsBefore = setTimeCount();
+    QCOMPARE(clock.setClock(request(kBerlinMorning)).outcome, SetClockResult::Outcome::AutomaticSyncOn);
+    qsizetype callsWhileHeld = -1;
+    if (realServices() && jobMs != 0) {
+        unitControl(QStringLiteral("HoldJobs"), {true});
+        if (jobMs > 0)
+            QTimer::singleShot(jobMs, [&] {
+                callsWhileHeld = setTimeCount();
+                unitControl(QStringLiteral("HoldJobs"), {false});
+            });
+    }
+
+    QElapsedTimer waited;
+    waited.start();
+    const SetClockResult result = clock.turnOffAutomaticSyncAndSet(request(kBerlinMorning));
+    const qint64 waitedMs = waited.elapsed();
+    qInfo("waited %lld ms", waitedMs);
+    QCOMPARE(result.reason, reason);
+    QCOMPARE(result.ok(), reason.isEmpty());
+    // Turned off in any case; a unit that never stops still reads as on.
+    QCOMPARE(ntpIsOn(), jobMs < 0);
+    if (result.ok()) {
+        QVERIFY(qAbs(clock.now().msecsTo(kBerlinMorning)) < 5000);
+        // Nothing sent while the unit stops; after it, SetTime once (twice at most
+        // when the unit was done just before timedated heard of it).
+        if (callsWhileHeld >= 0)
+            QCOMPARE(callsWhileHeld, callsBefore + 1);
+        const qsizetype calls = setTimeCount() - callsBefore;
+        QVERIFY2(jobMs > 0 ? calls == 2 : calls <= 3, qPrintable(QString::number(calls)));
+    } else {
+        QCOMPARE(setTimeCount(), callsBefore + 1);
+        QVERIFY(qAbs(clock.now().msecsTo(before)) < waitedMs + 1000);
+        // The step ends at its time, here the short timeout, not at a count of tries.
+        QVERIFY2(waitedMs < kShortTimeout.count() + 2000, "the step ran on past its time");
+    }
+    if (realServices())
+        QCOMPARE(ntpUnitState(), jobMs < 0 ? QStringLiteral("active disabled") : QStringLiteral("inactive disabled"));
+}
+
+// A close request while the unit stops waits until the clock is set, and the
+// window closes after that.
+void TestHostWriter::aCloseRequestWaitsForTheClockToBeSet()
+{
+    turnAutomaticTimeOn();
+    const qsizetype callsBefore = setTimeCount();
+    HostForm f(kShortTimeout);
+    f.messages.answer = true;
+    bool closedAtOnce = true;
+    f.messages.whileAsking = [&] {
+        QTimer::singleShot(100ms, [&] { closedAtOnce = f.form.close(); });
+    };
+    f.typeYear(QStringLiteral("2005"));
+    f.setDay(12);
+    QVERIFY2(!closedAtOnce, "the window closed while automatic time was being turned off");
+    QCOMPARE(f.messages.prompts, QStringList{automaticSyncTurnedOff()});
+    QCOMPARE(f.clock.now().date(), QDate(2005, 3, 12));
+    QCOMPARE(setTimeCount(), callsBefore + 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.form.isVisible(), 2000);
+}
+
+// Run as nobody, with automatic time on and a polkit agent that holds its
+// prompt: polkit's check runs out of time, is withdrawn, and ends the attempt;
+// nothing goes to timedated, which would have opened a second prompt.
+void TestHostWriter::aPolkitCheckWithoutAnAnswerIsWithdrawn()
+{
+    QVERIFY2(geteuid() != 0, "root is authorised without a prompt");
+    HostClock clock(QDBusConnection::systemBus(), 1500ms);
+    const qsizetype callsBefore = setTimeCount();
+    QCOMPARE(clock.setClock(request(kBerlinMorning)).outcome, SetClockResult::Outcome::AutomaticSyncOn);
+    const QDateTime before = clock.now();
+    QElapsedTimer waited;
+    waited.start();
+    const SetClockResult result = clock.turnOffAutomaticSyncAndSet(request(kBerlinMorning));
+    QCOMPARE(result.reason, QStringLiteral("The system clock was not changed: the request for authorisation had no "
+                                           "answer in time."));
+    QVERIFY(waited.elapsed() < 1500 + 4000);
+
+    // The agent is told to take its prompt down; none comes after it.
+    QTRY_COMPARE_WITH_TIMEOUT(agentRequests().size(), 2, 5000);
+    const QList<QJsonObject> requests = agentRequests();
+    QCOMPARE(requests[0][u"event"].toString(), QStringLiteral("begin"));
+    QCOMPARE(requests[1][u"event"].toString(), QStringLiteral("cancel"));
+    QCOMPARE(requests[1][u"cookie"], requests[0][u"cookie"]);
+    QTest::qWait(500);
+    QCOMPARE(agentRequests().size(), 2);
+    QCOMPARE(setTimeCount(), callsBefore + 1);
+    QVERIFY(ntpIsOn());
+    QCOMPARE(ntpUnitState(), QStringLiteral("active enabled"));
+    QVERIFY(qAbs(clock.now().msecsTo(before)) < waited.elapsed() + 1000);
 }
 
 QTEST_MAIN(TestHostWriter)
