@@ -1,17 +1,23 @@
 // The floor any window with text pays: a fixed-size window with one label.
 // For the click measures it also answers a click the least a window can: a click
-// on the label changes its text, a click elsewhere opens a popup with one label.
+// on the label changes its text, a press elsewhere opens a popup with one label,
+// made afresh for every opening (and deleted on closing), as a first opening is.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
 
 class Popup : public QLabel {
 public:
-    Popup() : QLabel(QStringLiteral("Today"), nullptr, Qt::Popup) { setFixedSize(57, 200); }
+    Popup() : QLabel(QStringLiteral("Today"), nullptr, Qt::Popup)
+    {
+        setFixedSize(57, 200);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -45,14 +51,14 @@ protected:
         if (m_label.geometry().contains(event->position().toPoint()))
             return;
         if (!m_popup)
-            m_popup = new Popup;  // made on first use, as a drop-down list is
+            m_popup = new Popup;
         m_popup->move(mapToGlobal(event->position().toPoint()));
         m_popup->show();
     }
 
 private:
     QLabel m_label;
-    Popup *m_popup = nullptr;
+    QPointer<Popup> m_popup;
 };
 
 }  // namespace

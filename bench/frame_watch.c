@@ -15,6 +15,8 @@
  *       key                     press Escape (closes a popup)
  *       settle                  lets the drawing of the last 150 ms pass; prints "settled"
  *       quit                    ends PROGRAM (SIGTERM) and exits
+ * A window's entry is freed when the window is destroyed, so a program that makes a new
+ * popup window for every opening can be watched for as long as it runs.
  * FRAME_WATCH_DEBUG=1 in the environment logs every event on stderr.
  */
 #define _GNU_SOURCE
@@ -36,7 +38,7 @@
 enum { kMaxWindows = 64 };
 
 struct watched {
-    Window window;
+    Window window;  /* None: a free entry */
     Damage damage;
     int width, height;
     long covered;  /* pixels drawn so far, counted on a coarse grid */
@@ -46,7 +48,7 @@ struct watched {
 static Display *dpy;
 static int damage_event;
 static struct watched windows[kMaxWindows];
-static int nwindows;
+static int nwindows;  /* entries in use or freed: windows[nwindows..] were never used */
 static pid_t child;
 
 static double now_ms(void)
@@ -63,6 +65,7 @@ static int ignore_errors(Display *d, XErrorEvent *e)
     return 0;
 }
 
+/* The entry of window w; find(None) gives an entry a destroyed window left free. */
 static struct watched *find(Window w)
 {
     for (int i = 0; i < nwindows; ++i)
@@ -74,15 +77,29 @@ static struct watched *find(Window w)
 /* Damage is created when the window is, so no drawing can come before it. */
 static void watch(Window w, int width, int height)
 {
-    if (nwindows == kMaxWindows || find(w) || width <= 0 || height <= 0)
+    if (w == None || find(w) || width <= 0 || height <= 0)
         return;
-    struct watched *s = &windows[nwindows++];
+    struct watched *s = find(None);
+    if (!s && nwindows < kMaxWindows)
+        s = &windows[nwindows++];
+    if (!s)
+        return;
     s->window = w;
     s->width = width;
     s->height = height;
     s->covered = 0;
     s->grid = calloc((size_t)width * height, 1);
     s->damage = XDamageCreate(dpy, w, XDamageReportRawRectangles);
+}
+
+/* The X server destroys the window's damage object with the window. */
+static void unwatch(Window w)
+{
+    struct watched *s = w == None ? NULL : find(w);
+    if (!s)
+        return;
+    free(s->grid);
+    memset(s, 0, sizeof *s);
 }
 
 /* Adds a drawn rectangle; returns whether the whole window has now been drawn. */
@@ -132,6 +149,8 @@ static int next_event(XDamageNotifyEvent *out, int timeout_ms)
     }
     if (ev.type == CreateNotify && ev.xcreatewindow.parent == DefaultRootWindow(dpy)) {
         watch(ev.xcreatewindow.window, ev.xcreatewindow.width, ev.xcreatewindow.height);
+    } else if (ev.type == DestroyNotify) {
+        unwatch(ev.xdestroywindow.window);
     } else if (ev.type == ConfigureNotify) {
         struct watched *s = find(ev.xconfigure.window);
         if (s && (s->width != ev.xconfigure.width || s->height != ev.xconfigure.height)) {
@@ -159,7 +178,7 @@ static void fail(const char *what)
 static struct watched *main_window(int width, int height)
 {
     for (int i = 0; i < nwindows; ++i)
-        if (windows[i].width == width && windows[i].height == height)
+        if (windows[i].window != None && windows[i].width == width && windows[i].height == height)
             return &windows[i];
     return NULL;
 }
@@ -307,7 +326,7 @@ int main(int argc, char **argv)
             printf("click %.3f\n", t1 < 0 ? -1 : t1 - t0);
         } else if (sscanf(line, "popup %d %d", &x, &y) == 2) {
             for (int i = 0; i < nwindows; ++i)
-                if (&windows[i] != win)
+                if (windows[i].window != None && &windows[i] != win)
                     reset_cover(&windows[i]);
             /* A drop-down list opens on the press: time it from there, release after. */
             pointer_to(win, x, y);
