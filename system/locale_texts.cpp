@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QLocale>
 
@@ -198,47 +199,95 @@ bool isTwelveHour(const QString &format)
     return hour && period;
 }
 
-// The widest text of the format over a day: every hour, so every day period, with
-// minutes and seconds of each tens digit and the widest units digit.
-qreal widestText(const ClockTimeFormat &clock, const QFontMetricsF &metrics)
-{
-    int widestDigit = 0;
-    for (int d = 1; d < 10; ++d)
-        if (metrics.horizontalAdvance(clock.locale.toString(d))
-            > metrics.horizontalAdvance(clock.locale.toString(widestDigit)))
-            widestDigit = d;
-    qreal widest = 0;
-    for (int h = 0; h < 24; ++h) {
-        for (int tens = 0; tens < 6; ++tens) {
-            const int value = 10 * tens + widestDigit;
-            widest = qMax(widest, metrics.horizontalAdvance(clock.text(QTime(h, value, value))));
+// How wide texts in one font are, from the advances of their characters: nothing is
+// shaped, so it only ranks texts that differ in a few digits.
+class AdvanceSum {
+public:
+    explicit AdvanceSum(const QFontMetricsF &metrics) : m_metrics(metrics) {}
+
+    qreal operator()(const QString &text)
+    {
+        qreal sum = 0;
+        for (qsizetype i = 0; i < text.size();) {
+            const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+            auto known = m_advances.constFind(c);
+            if (known == m_advances.cend())
+                known = m_advances.insert(c, pair ? m_metrics.horizontalAdvance(text.mid(i, 2))
+                                                  : m_metrics.horizontalAdvance(text[i]));
+            sum += *known;
+            i += pair ? 2 : 1;
         }
+        return sum;
+    }
+
+private:
+    const QFontMetricsF &m_metrics;
+    QHash<char32_t, qreal> m_advances;
+};
+
+// The widest text of the format over a day, from a handful of texts: the minute and the
+// second take the value whose text is widest, and each half of the day (a day period
+// each) the hour whose text is widest with them, ranked by their characters' advances;
+// the two texts so found are measured whole, shaped as they are drawn.
+qreal widestText(const ClockTimeFormat &clock, const QFontMetricsF &metrics, AdvanceSum &advances)
+{
+    int units = 0;
+    for (int d = 1; d < 10; ++d)
+        if (advances(clock.locale.toString(d)) > advances(clock.locale.toString(units)))
+            units = d;
+    int value = units;
+    qreal widestValue = -1;
+    for (int tens = 0; tens < 6; ++tens) {
+        const int v = 10 * tens + units;
+        if (const qreal w = advances(clock.text(QTime(0, v, v))); w > widestValue) {
+            widestValue = w;
+            value = v;
+        }
+    }
+    qreal widest = 0;
+    for (int half : {0, 12}) {
+        int hour = half;
+        qreal widestHour = -1;
+        for (int h = half; h < half + 12; ++h) {
+            if (const qreal w = advances(clock.text(QTime(h, value, value))); w > widestHour) {
+                widestHour = w;
+                hour = h;
+            }
+        }
+        widest = qMax(widest, metrics.horizontalAdvance(clock.text(QTime(hour, value, value))));
     }
     return widest;
 }
 
 }  // namespace
 
-ClockTimeFormat clockTimeFormat(const QLocale &locale, const QFont &font, int width)
+QList<ClockTimeFormat> clockTimeForms(const QLocale &locale)
 {
     const QString longForm = clockFormat(locale.timeFormat(QLocale::LongFormat));
     const QString shortForm = withSeconds(clockFormat(locale.timeFormat(QLocale::ShortFormat)));
-    const ClockTimeFormat candidates[] = {
+    return {
         {locale, longForm},
         {locale, shortForm},
         {locale, withOwnCase(longForm)},
         {locale, withOwnCase(shortForm)},
         {QLocale::c(), isTwelveHour(shortForm) ? QStringLiteral("h:mm:ss AP") : QStringLiteral("HH:mm:ss")},
     };
+}
+
+ClockTimeFormat clockTimeFormat(const QLocale &locale, const QFont &font, int width)
+{
     const QFontMetricsF metrics(font);
+    AdvanceSum advances(metrics);
+    const QList<ClockTimeFormat> forms = clockTimeForms(locale);
     const ClockTimeFormat *narrowest = nullptr;
     qreal narrowestWidth = 0;
-    for (const ClockTimeFormat &candidate : candidates) {
-        const qreal widest = widestText(candidate, metrics);
+    for (const ClockTimeFormat &form : forms) {
+        const qreal widest = widestText(form, metrics, advances);
         if (widest <= width)
-            return candidate;
+            return form;
         if (!narrowest || widest < narrowestWidth) {
-            narrowest = &candidate;
+            narrowest = &form;
             narrowestWidth = widest;
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -30,12 +31,16 @@ struct ClockTimeFormat {
     QString text(QTime time) const { return locale.toString(time, format); }
 };
 
-// How the clock writes the time in `locale` on a label `width` pixels wide in
-// `font`: the first of these in which every time of day fits, else the narrowest:
-// the long time form, the short form with seconds, each of them with the day
-// period as the locale writes it rather than in capitals, and, for a locale whose
-// words do not fit (or whose script the font lacks), the C locale's form with the
-// same 12- or 24-hour hour. It measures texts: work it out once, not per tick.
+// The forms the clock can write the time in, in `locale`, the one it prefers first:
+// the long time form, the short form with seconds, each of them with the day period
+// as the locale writes it rather than in capitals, and, for a locale whose words do
+// not fit (or whose script the font lacks), the C locale's form with the same 12- or
+// 24-hour hour.
+QList<ClockTimeFormat> clockTimeForms(const QLocale &locale);
+
+// How the clock writes the time in `locale` on a label `width` pixels wide in `font`:
+// the first of the forms in which every time of day fits, else the narrowest. It
+// measures a few texts of each form: work it out once, not per tick.
 ClockTimeFormat clockTimeFormat(const QLocale &locale, const QFont &font, int width);
 
 }  // namespace daywheel

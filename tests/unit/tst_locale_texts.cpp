@@ -3,8 +3,10 @@
 #include "system/locale_texts.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace daywheel;
@@ -81,6 +83,8 @@ private slots:
     void formChosenForTheWidth();
     void everyLocaleOnTheLabel_data();
     void everyLocaleOnTheLabel();
+    void sameFormAsMeasuringEveryTime_data();
+    void sameFormAsMeasuringEveryTime();
     void cleanupTestCase();
 
 private:
@@ -233,6 +237,34 @@ void TestLocaleTexts::everyLocaleOnTheLabel()
                                      .arg(info)));
         }
     }
+}
+
+void TestLocaleTexts::sameFormAsMeasuringEveryTime_data()
+{
+    everyLocaleOnTheLabel_data();
+}
+
+// The form chosen from a handful of texts is the one that measuring every hour with
+// every minute (and the same second) would choose: the first in which all of them fit.
+void TestLocaleTexts::sameFormAsMeasuringEveryTime()
+{
+    QFETCH(QLocale, locale);
+    const QFontMetricsF metrics(m_label->font());
+    const int width = m_label->contentsRect().width();
+    const auto fits = [&](const ClockTimeFormat &form) {
+        for (int h = 0; h < 24; ++h)
+            for (int v = 0; v < 60; ++v)
+                if (metrics.horizontalAdvance(form.text(QTime(h, v, v))) > width)
+                    return false;
+        return true;
+    };
+    const QList<ClockTimeFormat> forms = clockTimeForms(locale);
+    const auto expected = std::find_if(forms.cbegin(), forms.cend(), fits);
+    QVERIFY2(expected != forms.cend(), "some form fits the label");
+    const ClockTimeFormat chosen = clockTimeFormat(locale, m_label->font(), width);
+    QVERIFY2(chosen.format == expected->format && chosen.locale == expected->locale,
+             qPrintable(QStringLiteral("chose \"%1\" in %2, not \"%3\" in %4")
+                            .arg(chosen.format, chosen.locale.name(), expected->format, expected->locale.name())));
 }
 
 QTEST_MAIN(TestLocaleTexts)
