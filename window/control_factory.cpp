@@ -7,6 +7,8 @@
 #include "controls/twips.h"
 #include "window/scheme_colours.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -23,28 +25,6 @@ namespace {
 using layout::Colour;
 using layout::Id;
 using layout::Kind;
-
-// "Small Fonts" and "MS Sans Serif" are rarely installed; the desktop's sans face stands in.
-QFont fontFor(layout::Face face, const QFont &base)
-{
-    QFont font = base;
-    switch (face) {
-    case layout::Face::Standard: return base;
-    case layout::Face::Banner:
-        font.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("Sans Serif")});
-        font.setPointSizeF(12);
-        font.setBold(true);
-        font.setItalic(true);
-        break;
-    case layout::Face::Heading:
-        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Sans Serif")});
-        font.setPointSizeF(8.25);
-        font.setBold(true);
-        break;
-    }
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
 
 // The buttons are sized for a narrower face than the desktop's usual sans ("Set
 // as current date" in DejaVu Sans 8 pt is wider than its button): a text that
@@ -115,7 +95,41 @@ QWidget *makeWidget(const layout::Control &c, QWidget *container)
 
 }  // namespace
 
-QObject *makeControl(const layout::Control &c, QWidget *container)
+// "Small Fonts" and "MS Sans Serif" are rarely installed; where one is not, the
+// desktop's sans face stands in. The stand-in is named by the family fontconfig gives
+// for "Sans Serif", so that the font database goes straight to its file instead of
+// asking fontconfig again, for every face, for a family that is not there.
+Faces::Faces(const QFont &base) : m_banner(base), m_heading(base)
+{
+    const QStringList installed = QFontDatabase::families();
+    QFont sans = base;  // the standard face itself where the desktop's font is "Sans Serif"
+    sans.setFamilies({QStringLiteral("Sans Serif")});
+    const QString standIn = QFontInfo(sans).family();
+    const auto family = [&](const QString &designed) {
+        return installed.contains(designed, Qt::CaseInsensitive) ? designed : standIn;
+    };
+    m_banner.setFamilies({family(QStringLiteral("Small Fonts"))});
+    m_banner.setPointSizeF(12);
+    m_banner.setBold(true);
+    m_banner.setItalic(true);
+    m_banner.setStyleHint(QFont::SansSerif);
+    m_heading.setFamilies({family(QStringLiteral("MS Sans Serif"))});
+    m_heading.setPointSizeF(8.25);
+    m_heading.setBold(true);
+    m_heading.setStyleHint(QFont::SansSerif);
+}
+
+const QFont *Faces::of(layout::Face face) const
+{
+    switch (face) {
+    case layout::Face::Standard: break;
+    case layout::Face::Banner: return &m_banner;
+    case layout::Face::Heading: return &m_heading;
+    }
+    return nullptr;
+}
+
+QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &faces)
 {
     if (c.kind == Kind::Timer) {
         auto *timer = new QTimer(container);
@@ -126,7 +140,8 @@ QObject *makeControl(const layout::Control &c, QWidget *container)
     if (!w)
         return nullptr;
     w->setGeometry(twipsToPixels(c.twips));
-    w->setFont(fontFor(c.face, w->font()));
+    if (const QFont *font = faces.of(c.face))
+        w->setFont(*font);
     if (auto *button = qobject_cast<QPushButton *>(w))
         fitText(button);
     if (c.kind == Kind::HiddenTextBox)

@@ -5,15 +5,30 @@
 #include "calendar/day_grid.h"
 #include "window/layout.h"
 
+#include <QFont>
+
 class QObject;
 class QPalette;
 class QWidget;
 
 namespace daywheel {
 
+// The faces of the layout's texts, worked out once for the window's font `base`.
+class Faces {
+public:
+    explicit Faces(const QFont &base);
+
+    // The face to set on a control, or nullptr for the standard one, which it inherits.
+    const QFont *of(layout::Face face) const;
+
+private:
+    QFont m_banner;
+    QFont m_heading;
+};
+
 // The widget, or the timer, that row `c` lays out inside `container`; nullptr
 // for a line, which its container paints. The day cells come from makeDayCells.
-QObject *makeControl(const layout::Control &c, QWidget *container);
+QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &faces);
 
 // Gives `w` the colours row `c` names, in `scheme`: a label, a frame or a faced
 // button its own; for a line, `w` is the widget that paints it.

@@ -99,6 +99,7 @@ Form1::~Form1() = default;
 
 void Form1::createControls()
 {
+    const Faces faces(font());
     const QPalette scheme = readableScheme(QGuiApplication::palette());
     for (const layout::Control &c : layout::kControls) {
         QWidget *container = c.in == Id::Form1 ? this : widget(c.in);
@@ -106,7 +107,7 @@ void Form1::createControls()
             m_cells = makeDayCells(container);  // in their frame's colour
             continue;
         }
-        QObject *made = makeControl(c, container);
+        QObject *made = makeControl(c, container, faces);
         if (made)
             made->setObjectName(layout::toQString(layout::nameOf(c.id)));
         m_controls[size_t(indexOf(c.id))] = made;
