@@ -1,10 +1,12 @@
 #include "controls/event_boxes.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QTimer>
 
 namespace daywheel {
@@ -33,11 +35,18 @@ int entryOf(const QComboBox *box, const QString &text)
 
 EditBox::EditBox(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setCompleter(nullptr);           // inline completion would rewrite typed text
+    // Editable through a line edit of its own, as setEditable(true) would make it, but
+    // without the drop-down list that setEditable builds at once (it is built when first
+    // opened) and without the completer that setLineEdit makes for a line edit that has
+    // none: inline completion would rewrite typed text, so the box keeps no completer.
+    auto *edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    QPointer<QCompleter> placeholder = new QCompleter(edit);
+    edit->setCompleter(placeholder);
+    setLineEdit(edit);
+    setCompleter(nullptr);
+    delete placeholder;
     setInsertPolicy(NoInsert);       // Enter must not add the typed text to the list
-    if (auto *list = qobject_cast<QListView *>(view()))
-        list->setUniformItemSizes(true);  // the year list has 9999 rows
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) { raiseChange(typed, false); });
     connect(this, &QComboBox::activated, this, &EditBox::onActivated);
     installEventFilter(this);
@@ -91,6 +100,8 @@ void EditBox::startListAtText()
 
 void EditBox::showPopup()
 {
+    if (auto *list = qobject_cast<QListView *>(view()))  // made now, the first time
+        list->setUniformItemSizes(true);  // the year list has 9999 rows
     startListAtText();
     QComboBox::showPopup();
 }
