@@ -1,7 +1,8 @@
 // Waiting for the system's time service, which may be waiting for polkit and
 // the user's password: the window's timers keep running and a wait cursor
 // shows; the user's input is dropped, never kept for later, so that a second
-// click cannot become a second request; a close request closes the window.
+// click cannot become a second request; a close request closes the window,
+// unless a CloseDeferral holds it until a step that must not stop halfway ends.
 #pragma once
 
 #include <chrono>
