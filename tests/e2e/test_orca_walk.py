@@ -238,7 +238,23 @@ class OrcaWalkTest(unittest.TestCase):
     def test_a_time_set_is_said(self):
         self.assertHeard("Set the time", "Time set to", "11:24")
 
-    # The time fields.
+    # The editable boxes: the year box and the time fields.
+
+    def test_a_box_says_its_name_then_its_text_once(self):
+        for step, name, text in [("Tab into the year box", "Year", "2024"),
+                                 ("Tab into the hour field", "Hour", "10"),
+                                 ("Tab into the minute field", "Minute", "15")]:
+            with self.subTest(step=step):
+                spoken = said(step)
+                self.assertEqual(spoken.count(text), 1, "%s: Orca spoke %r" % (step, HEARD[step]))
+                self.assertLess(spoken.index(name), spoken.index(text), "%s: Orca spoke %r" % (step, HEARD[step]))
+                self.assertNotHeard(step, "selected")
+
+    def test_leaving_a_box_says_nothing_of_its_text(self):
+        for step in ("Tab out of the year box", "Tab on to the day grid", "Tab into the minute field",
+                     "Escape in the hour field", "Tab on to Set the time"):
+            with self.subTest(step=step):
+                self.assertNotHeard(step, "unselected")
 
     def test_escape_speaks_the_clocks_time_again(self):
         shown = CLOCK["Escape in the hour field"]

@@ -98,6 +98,8 @@ private slots:
     void boxesGiveTheirTextToRead();
     void aNewTextIsAnnounced_data();
     void aNewTextIsAnnounced();
+    void aBoxTellsNoSelectionAsTheFocusComesAndGoes_data();
+    void aBoxTellsNoSelectionAsTheFocusComesAndGoes();
     void dayCellsSpeakDateAndState_data();
     void dayCellsSpeakDateAndState();
     void pressingACellClicksIt_data();
@@ -116,6 +118,11 @@ private:
     {
         return std::any_of(events.begin(), events.end(),
                            [&](QAccessibleEvent *e) { return e->object() == o && e->type() == type; });
+    }
+    void forgetEvents()
+    {
+        qDeleteAll(events);
+        events.clear();
     }
 
     std::unique_ptr<FormFixture> f;
@@ -304,6 +311,48 @@ void TestAccessibility::aNewTextIsAnnounced()
             updates << update->textRemoved() + u'>' + update->textInserted();
         }
     QCOMPARE(updates, before == after ? QStringList() : QStringList{before + u'>' + after});
+}
+
+void TestAccessibility::aBoxTellsNoSelectionAsTheFocusComesAndGoes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");  // the control the focus comes from and goes back to
+    QTest::newRow("year") << "Combo2" << "Command4";
+    QTest::newRow("hour") << "Combo3" << "Command5";
+    QTest::newRow("minute") << "Combo4" << "Combo3";
+    QTest::newRow("second") << "Combo5" << "Combo4";
+}
+
+// Tabbing into an editable box selects its text, and leaving drops the
+// selection, as for every edit field; a reader hears the box's name and text
+// from the focus alone, not a selection first and an unselection after. What
+// the user selects in the box is told.
+void TestAccessibility::aBoxTellsNoSelectionAsTheFocusComesAndGoes()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    tick(*f);
+    auto *edit = f->editBox(qPrintable(box));
+    QWidget *previous = f->find(before);
+    previous->setFocus(Qt::TabFocusReason);
+    forgetEvents();
+
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->lineEdit()->selectedText(), edit->text());
+    QVERIFY(!edit->text().isEmpty());
+    QVERIFY(announced(edit, QAccessible::Focus));
+    QVERIFY(!announced(edit->lineEdit(), QAccessible::TextSelectionChanged));
+
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(edit->lineEdit()->selectedText(), edit->text().right(1));
+    QVERIFY(announced(edit->lineEdit(), QAccessible::TextSelectionChanged));
+
+    forgetEvents();
+    previous->setFocus(Qt::BacktabFocusReason);
+    QVERIFY(!edit->lineEdit()->hasSelectedText());
+    QVERIFY(announced(previous, QAccessible::Focus));
+    QVERIFY(!announced(edit->lineEdit(), QAccessible::TextSelectionChanged));
 }
 
 void TestAccessibility::dayCellsSpeakDateAndState_data()
