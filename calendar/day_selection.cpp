@@ -63,8 +63,7 @@ void CalendarPage::Command5_Click()
 
     // Only the date changes: the time of day is the clock's own as it is set.
     const QDate newDate(year, int(unsigned(date->month())), int(unsigned(date->day())));
-    const ClockSetting setting = setClockAsking(m_clock, m_messages, Command5->window(), ClockRequest::dateOnly(newDate));
-    if (!setting)
+    if (!setClockAsking(m_clock, m_messages, Command5->window(), ClockRequest::dateOnly(newDate)))
         return;  // going on would show the page of a date the system never took
     emit dateSet(newDate);
 
@@ -80,11 +79,10 @@ void CalendarPage::Command5_Click()
             setToday(cell);
     }
 
-    // The page moved away from the focus: what the system now holds is told.
-    const QString told = QString::number(today.day()) + u' ' + spokenMonth(Combo1->itemText(today.month() - 1))
-                         + u' ' + QString::number(today.year());
-    announce(Command5, setting.turnedOffAutomaticSync ? QStringLiteral("Automatic time turned off; date set to ") + told
-                                                      : QStringLiteral("Date set to ") + told);
+    // The page moved away from the focus: what the system now holds is told. That
+    // automatic time was turned off for it, its note has said.
+    announce(Command5, QStringLiteral("Date set to ") + QString::number(today.day()) + u' '
+                           + spokenMonth(Combo1->itemText(today.month() - 1)) + u' ' + QString::number(today.year()));
 }
 
 }  // namespace daywheel

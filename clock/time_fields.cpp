@@ -121,12 +121,9 @@ void ClockPanel::Command6_Click()
         const ClockRequest request = ClockRequest::dateAndTime(day, *time);
         // A time the day skips is no time to send, nor to ask about turning automatic time off for.
         if (request.target(m_clock.now()).isValid()) {
-            const ClockSetting setting = setClockAsking(m_clock, m_messages, Command6->window(), request);
-            const QString shown = m_timeFormat.text(*time);
-            if (setting.turnedOffAutomaticSync)
-                announce(Command6, QStringLiteral("Automatic time turned off; time set to ") + shown);
-            else if (setting)
-                announce(Command6, QStringLiteral("Time set to ") + shown);
+            // That automatic time was turned off for it, its note has said.
+            if (setClockAsking(m_clock, m_messages, Command6->window(), request))
+                announce(Command6, QStringLiteral("Time set to ") + m_timeFormat.text(*time));
         } else
             m_messages.show(Command6->window(), skippedTimeOfDay());
     } else {

@@ -19,18 +19,16 @@ bool settingTheClock()
     return g_settings > 0;
 }
 
-ClockSetting setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request)
+bool setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request)
 {
     ++g_settings;
     const auto settled = qScopeGuard([] { --g_settings; });
     SetClockResult result = clock.setClock(request);
-    bool turnedOff = false;
     if (result.outcome == SetClockResult::Outcome::AutomaticSyncOn) {
         if (!messages.ask(owner, automaticSyncQuestion(), GoAhead(QStringLiteral("Turn off and set")),
                           LeaveAsIs(QStringLiteral("Cancel"))))
-            return {};
+            return false;
         result = clock.turnOffAutomaticSyncAndSet(request);
-        turnedOff = result.ok();
         if (result.outcome == SetClockResult::Outcome::AutomaticSyncOn)  // it came back on at once
             result = SetClockResult::refused(automaticSyncRefusal());
         if (result.ok())  // so that the user knows how to have it back
@@ -38,7 +36,7 @@ ClockSetting setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *o
     }
     if (result.outcome == SetClockResult::Outcome::Refused)
         messages.show(owner, result.reason);
-    return {result.ok(), turnedOff};
+    return result.ok();
 }
 
 }  // namespace daywheel

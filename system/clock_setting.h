@@ -10,16 +10,10 @@ class MessageBox;
 class SystemClock;
 struct ClockRequest;
 
-// What came of it: true when the clock was set, and whether automatic time
-// synchronisation was turned off for it.
-struct ClockSetting {
-    bool set = false;
-    bool turnedOffAutomaticSync = false;
-    explicit operator bool() const { return set; }
-};
-
-// Every refusal is one message in `owner`'s box; a program that is closing shows nothing.
-ClockSetting setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request);
+// True when the clock was set. Every refusal is one message in `owner`'s box,
+// and so is the note that automatic time synchronisation was turned off for it;
+// a program that is closing shows nothing.
+bool setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request);
 
 // True while setClockAsking runs: its question or its message is open, or a call
 // waits for the system's answer. The busy wait drops input events only, and a

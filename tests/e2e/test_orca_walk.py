@@ -232,8 +232,13 @@ class OrcaWalkTest(unittest.TestCase):
 
     def test_a_date_set_is_said(self):
         # Once the note that automatic time is off has been read and closed, and the page has moved.
-        self.assertHeard("OK on the note", "Automatic time turned off", "date set to 12 March 2024")
+        self.assertHeard("OK on the note", "Date set to 12 March 2024")
         self.assertHeard("Set as current date in 2005", "Date set to 8 March 2005")
+
+    def test_automatic_time_turned_off_is_told_once(self):
+        # The note says so; what follows it tells the date alone.
+        heard = (said("Turn off and set") + " " + said("OK on the note")).lower()
+        self.assertEqual(heard.count("automatic time"), 1, heard)
 
     def test_a_time_set_is_said(self):
         self.assertHeard("Set the time", "Time set to", "11:24")

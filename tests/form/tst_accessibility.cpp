@@ -589,14 +589,15 @@ void TestAccessibility::aSettingIsAnnounced_data()
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QStringList>("spoken");
     QTest::newRow("a date") << "Command5" << false << false << "" << QStringList{"Date set to 12 March 2005"};
+    // Its note says that automatic time is off now; the date is told after it.
     QTest::newRow("a date after turning automatic time off")
-        << "Command5" << true << true << "" << QStringList{"Automatic time turned off; date set to 12 March 2005"};
+        << "Command5" << true << true << "" << QStringList{"Date set to 12 March 2005"};
     // The boxes say the rest; nothing was set, so nothing more is told.
     QTest::newRow("a date, cancelled") << "Command5" << true << false << "" << QStringList{};
     QTest::newRow("a date refused") << "Command5" << false << false << "Not authorised." << QStringList{};
     QTest::newRow("a time") << "Command6" << false << false << "" << QStringList{"Time set to 11:24:00"};
     QTest::newRow("a time after turning automatic time off")
-        << "Command6" << true << true << "" << QStringList{"Automatic time turned off; time set to 11:24:00"};
+        << "Command6" << true << true << "" << QStringList{"Time set to 11:24:00"};
     QTest::newRow("a time refused") << "Command6" << false << false << "Not authorised." << QStringList{};
 }
 
