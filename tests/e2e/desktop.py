@@ -362,16 +362,75 @@ class Window:
         return Image.from_ppm(self.desktop.tool("import", "-window", str(self.id), "-depth", "8", "ppm:-"))
 
 
-class Weston:
+class NestedCompositor:
+    """What a Wayland compositor that shows its output in one window of an Xvfb of its own
+    offers a test: its clients' environment, the output's pixels, and xdotool's pointer and
+    keys on the output window, which reach the compositor's clients as a person's would.
+
+    A subclass sets self.size, self.xvfb (wider than the output, so that the pointer can enter
+    it from outside), self.rest, self.proc, self.output and runtime_dir, and calls
+    enter_output() once the output window shows."""
+
+    SOCKET = "wayland-daywheel"
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def enter_output(self):
+        # With no window manager nobody else gives the output window the keyboard.
+        self.xvfb.tool("xdotool", "windowfocus", "--sync", str(self.output.id))
+        # A nested compositor takes the pointer's place from the X server only when the pointer
+        # enters its window, and follows it by differences after that: enter it once from
+        # outside, and stay inside from then on.
+        self.xvfb.tool("xdotool", "mousemove", str(self.size[0] + 8), str(self.size[1] // 2))
+        self.rest_pointer()
+
+    def env(self, base=None):
+        """The environment of a client of this compositor: its socket, and no X display to fall back to."""
+        env = dict(os.environ if base is None else base)
+        for name in ("DISPLAY", "XAUTHORITY", "WAYLAND_SOCKET"):
+            env.pop(name, None)
+        env.update({"WAYLAND_DISPLAY": self.SOCKET, "XDG_RUNTIME_DIR": self.runtime_dir})
+        return env
+
+    def grab(self, rect=None):
+        """What the output shows now, or the part of it in rect = (x, y, width, height)."""
+        image = self.output.grab()
+        return image if rect is None else image.crop(rect)
+
+    def screenshot(self):
+        return self.grab()
+
+    def click(self, x, y):
+        """A left click at (x, y) of the output; then the pointer goes back to rest."""
+        self.xvfb.tool("xdotool", "mousemove", "--window", str(self.output.id), str(x), str(y), "click", "1")
+        self.rest_pointer()
+
+    def rest_pointer(self):
+        self.xvfb.tool("xdotool", "mousemove", "--window", str(self.output.id), *map(str, self.rest))
+
+    def key(self, *keys):
+        self.xvfb.key(*keys)
+
+    def type(self, text):
+        self.xvfb.type(text)
+
+
+class Weston(NestedCompositor):
     """A Wayland compositor of its own: weston's desktop shell, drawing with pixman into one
     window of an Xvfb of its own (its x11 backend).
 
-    xdotool's pointer and keys on that window reach the compositor's clients as a person's
-    would, and import reads the output's pixels. The socket lies in a runtime directory of this
+    The socket lies in a runtime directory of this
     compositor's own, so no other compositor's clients can stray onto it, nor its onto another.
     """
 
-    SOCKET = "wayland-daywheel"
     BACKGROUND = (0x20, 0x40, 0x60)  # no colour of the program's, so its window stands out
     # No panel (it would show the real time), no animations (a window zooming in is half drawn),
     # no dimming of windows that lose the focus, no on-screen keyboard popping up over them.
@@ -401,13 +460,6 @@ path=
         self.rest = (width - 1, height - 1)
         self.proc = self.dir = self.runtime_dir = self.output = None
 
-    def __enter__(self):
-        self.start()
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-
     def start(self):
         try:
             self.dir = tempfile.mkdtemp(prefix="daywheel-weston-")
@@ -428,13 +480,7 @@ path=
                      "--width=%d" % self.size[0], "--height=%d" % self.size[1], "--config=" + config],
                     env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
             self.output = wait_until(self._ready, START_TIMEOUT, "weston's output")
-            # With no window manager nobody else gives the output window the keyboard.
-            self.xvfb.tool("xdotool", "windowfocus", "--sync", str(self.output.id))
-            # weston's x11 backend takes the pointer's place from the X server only when the
-            # pointer enters its window, and follows it by differences after that: enter it once
-            # from outside, and stay inside from then on.
-            self.xvfb.tool("xdotool", "mousemove", str(self.size[0] + 8), str(self.size[1] // 2))
-            self.rest_pointer()
+            self.enter_output()
         except BaseException:
             self.stop()
             raise
@@ -446,9 +492,6 @@ path=
         if self.dir:
             shutil.rmtree(self.dir, ignore_errors=True)
             self.dir = None
-
-    def running(self):
-        return self.proc is not None and self.proc.poll() is None
 
     def _ready(self):
         """The output window, once the shell has painted the background and the socket listens."""
@@ -474,33 +517,6 @@ path=
                 return f.read()[-2000:]
         except OSError:
             return ""
-
-    def env(self, base=None):
-        """The environment of a client of this compositor: its socket, and no X display to fall back to."""
-        env = dict(os.environ if base is None else base)
-        for name in ("DISPLAY", "XAUTHORITY", "WAYLAND_SOCKET"):
-            env.pop(name, None)
-        env.update({"WAYLAND_DISPLAY": self.SOCKET, "XDG_RUNTIME_DIR": self.runtime_dir})
-        return env
-
-    def grab(self, rect=None):
-        """What the output shows now, or the part of it in rect = (x, y, width, height)."""
-        image = self.output.grab()
-        return image if rect is None else image.crop(rect)
-
-    def click(self, x, y):
-        """A left click at (x, y) of the output; then the pointer goes back to rest."""
-        self.xvfb.tool("xdotool", "mousemove", "--window", str(self.output.id), str(x), str(y), "click", "1")
-        self.rest_pointer()
-
-    def rest_pointer(self):
-        self.xvfb.tool("xdotool", "mousemove", "--window", str(self.output.id), *map(str, self.rest))
-
-    def key(self, *keys):
-        self.xvfb.key(*keys)
-
-    def type(self, text):
-        self.xvfb.type(text)
 
 
 class Image:

@@ -17,7 +17,7 @@ import subprocess
 import tempfile
 import time
 
-from desktop import DesktopError, Image, Weston, Window, Xvfb, wait_until
+from desktop import DesktopError, Image, NestedCompositor, Weston, Window, Xvfb, wait_until
 from test_system import _die_with_parent, stop_process
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -252,12 +252,11 @@ class Openbox(X11Desktop):
         return ["openbox", "--replace", "--sm-disable"]
 
 
-class WaylandDesktop:
+class WaylandDesktop(NestedCompositor):
     """A Wayland compositor that shows its output in a window of an Xvfb of its own."""
 
     NAME = None
     WAYLAND = True
-    SOCKET = "wayland-daywheel"
 
     def __init__(self, width=1024, height=768):
         self.size = (width, height)
@@ -265,13 +264,6 @@ class WaylandDesktop:
         self.xvfb = Xvfb(width + 16, height)
         self.rest = (width - 1, height - 1)
         self.session = self.proc = self.output = None
-
-    def __enter__(self):
-        self.start()
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
     @property
     def runtime_dir(self):
@@ -285,9 +277,7 @@ class WaylandDesktop:
             self.prepare()
             self.proc = self.session.spawn(self.NAME, self.command(), self.compositor_env())
             self.output = wait_until(self._ready, START_TIMEOUT, "the output of %s" % self.NAME)
-            self.xvfb.tool("xdotool", "windowfocus", "--sync", str(self.output.id))
-            self.xvfb.tool("xdotool", "mousemove", str(self.size[0] + 8), str(self.size[1] // 2))
-            self.rest_pointer()
+            self.enter_output()
         except BaseException:
             self.stop()
             raise
@@ -297,9 +287,6 @@ class WaylandDesktop:
             self.session.stop()
             self.session = self.proc = self.output = None
         self.xvfb.stop()
-
-    def running(self):
-        return self.proc is not None and self.proc.poll() is None
 
     def prepare(self):
         """Files the compositor needs before it starts."""
@@ -325,34 +312,6 @@ class WaylandDesktop:
             except DesktopError:
                 continue
         return None
-
-    def env(self, base=None):
-        """A client's environment: this compositor's socket, no X display to fall back to."""
-        env = dict(os.environ if base is None else base)
-        for name in ("DISPLAY", "XAUTHORITY", "WAYLAND_SOCKET"):
-            env.pop(name, None)
-        env.update({"WAYLAND_DISPLAY": self.SOCKET, "XDG_RUNTIME_DIR": self.runtime_dir})
-        return env
-
-    def grab(self, rect=None):
-        image = self.output.grab()
-        return image if rect is None else image.crop(rect)
-
-    def screenshot(self):
-        return self.grab()
-
-    def click(self, x, y):
-        self.xvfb.tool("xdotool", "mousemove", "--window", str(self.output.id), str(x), str(y), "click", "1")
-        self.rest_pointer()
-
-    def rest_pointer(self):
-        self.xvfb.tool("xdotool", "mousemove", "--window", str(self.output.id), *map(str, self.rest))
-
-    def key(self, *keys):
-        self.xvfb.key(*keys)
-
-    def type(self, text):
-        self.xvfb.type(text)
 
 
 class MutterWayland(WaylandDesktop):
@@ -390,6 +349,3 @@ class WestonDesktop(Weston):
 
     NAME = "weston"
     WAYLAND = True
-
-    def screenshot(self):
-        return self.grab()
