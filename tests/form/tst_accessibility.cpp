@@ -112,6 +112,8 @@ private slots:
     void aSettingIsAnnounced();
     void aResultIsAnnouncedOnce_data();
     void aResultIsAnnouncedOnce();
+    void aTickSaysOnlyWhatMoved_data();
+    void aTickSaysOnlyWhatMoved();
 
 private:
     bool announced(QObject *o, QAccessible::Event type) const
@@ -628,4 +630,51 @@ void TestAccessibility::aSettingIsAnnounced()
 }
 
 QTEST_MAIN(TestAccessibility)
+
+// A tick tells assistive technology of what it changed and of nothing else: within
+// a second, nothing at all; the next second, the time text, the second field and the
+// clock face; the next minute, the minute field too.
+void TestAccessibility::aTickSaysOnlyWhatMoved_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<int>("later");  // ms from the first tick to the second
+    QTest::addColumn<QStringList>("changed");
+    const QStringList second{QStringLiteral("Label15"), QStringLiteral("Combo5"), QStringLiteral("Image1")};
+    QTest::newRow("the same second") << at(2024, 3, 5, 10, 15, 30) << 470 << QStringList();
+    QTest::newRow("the same second, afternoon") << at(2024, 3, 5, 14, 5, 9) << 470 << QStringList();
+    QTest::newRow("the next second") << at(2024, 3, 5, 10, 15, 30) << 1000 << second;
+    // The hour field is written 14 and then 2 on every tick: it shows no change.
+    QTest::newRow("the next second, afternoon") << at(2024, 3, 5, 14, 5, 9) << 1000 << second;
+    QTest::newRow("the next minute") << at(2024, 3, 5, 10, 15, 59) << 1000 << second + QStringList{QStringLiteral("Combo4")};
+}
+
+void TestAccessibility::aTickSaysOnlyWhatMoved()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(int, later);
+    QFETCH(QStringList, changed);
+    f->clock.set(start);
+    tick(*f);
+    QCoreApplication::processEvents();
+    qDeleteAll(events);
+    events.clear();
+
+    f->clock.advance(later);
+    tick(*f);
+    QCoreApplication::processEvents();
+    QStringList told;
+    for (QAccessibleEvent *e : std::as_const(events)) {
+        QObject *control = e->object();  // a box's line edit speaks for its box
+        while (control && control->objectName().isEmpty())
+            control = control->parent();
+        const QString name = control ? control->objectName() : QStringLiteral("(none)");
+        if (!told.contains(name))
+            told << name;
+    }
+    for (const QString &name : std::as_const(told))
+        QVERIFY2(changed.contains(name), qPrintable(name + QStringLiteral(" raised an event; it did not change")));
+    if (changed.isEmpty())
+        QCOMPARE(events.size(), 0);
+}
+
 #include "tst_accessibility.moc"

@@ -87,6 +87,41 @@ public:
     QList<QRegion> regions;
 };
 
+// Every paint of the window and its controls, in the window's pixels.
+class WindowPaintSpy : public QObject {
+public:
+    explicit WindowPaintSpy(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~WindowPaintSpy() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w == m_window || m_window->isAncestorOf(w))
+                painted += static_cast<QPaintEvent *>(event)->region().translated(w->mapTo(m_window, QPoint()));
+        }
+        return false;
+    }
+    QRegion painted;
+
+private:
+    QWidget *m_window;
+};
+
+// Where a hand lies, in the window's pixels, with room for its width and its antialiasing.
+QRect handBox(const HandLine &hand)
+{
+    const QRectF twips = QRectF(hand.start, hand.end).normalized();
+    const double margin = hand.width / 2 + 2;
+    return QRectF(twips.topLeft() / kTwipsPerPixel, twips.size() / kTwipsPerPixel)
+        .adjusted(-margin, -margin, margin, margin)
+        .toAlignedRect();
+}
+
+QRect placeOf(const QWidget *w)
+{
+    return QRect(w->mapTo(w->window(), QPoint()), w->size());
+}
+
 }  // namespace
 
 class TestClock : public QObject {
@@ -99,6 +134,8 @@ private slots:
     void handsAfterATick_data();
     void handsAfterATick();
     void aTickRepaintsOnlyWhatMoved();
+    void aTickRepaintsNothingElse_data();
+    void aTickRepaintsNothingElse();
     void checksTypedTexts_data();
     void checksTypedTexts();
     void focusStopsTheClockUntilSetTheTime_data();
@@ -261,6 +298,58 @@ void TestClock::aTickRepaintsOnlyWhatMoved()
     for (const QRect &r : painted)
         area += qint64(r.width()) * r.height();
     QVERIFY2(area < qint64(face->width()) * face->height() / 8, qPrintable(QString::number(area)));
+}
+
+// Across the window: a tick within the same second repaints nothing; the next second
+// repaints the hands' old and new places, the time text and the second field, and
+// nothing else (the hour field, written twice in the afternoon, shows no change).
+void TestClock::aTickRepaintsNothingElse_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<int>("later");  // ms from the first tick to the second
+    QTest::addColumn<QStringList>("fields");  // the fields whose text changes
+    QTest::newRow("the same second") << at(2024, 3, 5, 10, 15, 30) << 470 << QStringList();
+    QTest::newRow("the same second, afternoon") << at(2024, 3, 5, 14, 5, 9) << 470 << QStringList();
+    QTest::newRow("the next second") << at(2024, 3, 5, 10, 15, 30) << 1000 << QStringList{QStringLiteral("Combo5")};
+    QTest::newRow("the next second, afternoon")
+        << at(2024, 3, 5, 14, 5, 9) << 1000 << QStringList{QStringLiteral("Combo5")};
+    QTest::newRow("the next minute") << at(2024, 3, 5, 10, 15, 59) << 1000
+                                     << QStringList{QStringLiteral("Combo4"), QStringLiteral("Combo5")};
+}
+
+void TestClock::aTickRepaintsNothingElse()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(int, later);
+    QFETCH(QStringList, fields);
+    FormFixture f(start);
+    tick(*f.form);
+    QTest::qWait(50);  // the first tick's paint
+    ClockFace *face = image1(*f.form);
+    QRegion allowed;
+    for (ClockFace::Hand hand : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour})
+        allowed += handBox(face->hand(hand));
+
+    WindowPaintSpy spy(f.form.get());
+    f.clock.advance(later);
+    tick(*f.form);
+    QTest::qWait(50);
+    if (fields.isEmpty()) {
+        QVERIFY2(spy.painted.isEmpty(), qPrintable(QStringLiteral("painted %1 rectangles").arg(spy.painted.rectCount())));
+        return;
+    }
+    for (ClockFace::Hand hand : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour})
+        allowed += handBox(face->hand(hand));
+    allowed += placeOf(f.label("Label15"));
+    for (const QString &field : std::as_const(fields))
+        allowed += placeOf(f.editBox(qPrintable(field)));
+    QVERIFY(spy.painted.intersects(placeOf(f.label("Label15"))));
+    const QRegion outside = spy.painted - allowed;
+    QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("painted outside: %1,%2 %3x%4")
+                                               .arg(outside.boundingRect().x())
+                                               .arg(outside.boundingRect().y())
+                                               .arg(outside.boundingRect().width())
+                                               .arg(outside.boundingRect().height())));
 }
 
 // From a tick at 14:05:09 the fields hold 2, 5, 9 and PM.
