@@ -46,11 +46,26 @@ ClockFace::ClockFace(const QRect &place, const std::array<HandLine, 3> &hands, Q
 
 void ClockFace::setHandEnd(Hand h, QPointF endTwips)
 {
-    if (m_hands[h].end == endTwips)
-        return;
-    updateHand(h);
-    m_hands[h].end = endTwips;
-    updateHand(h);
+    std::array<QPointF, 3> ends{m_hands[0].end, m_hands[1].end, m_hands[2].end};
+    ends[h] = endTwips;
+    setHandEnds(ends);
+}
+
+// The old and new places of every hand that moved, repainted as one region.
+void ClockFace::setHandEnds(const std::array<QPointF, 3> &endsTwips)
+{
+    QRegion moved;
+    for (size_t h = 0; h < m_hands.size(); ++h) {
+        if (m_hands[h].end == endsTwips[h])
+            continue;
+        if (m_hands[h].visible)
+            moved += handBounds(Hand(h));
+        m_hands[h].end = endsTwips[h];
+        if (m_hands[h].visible)
+            moved += handBounds(Hand(h));
+    }
+    if (!moved.isEmpty())
+        update(moved);
 }
 
 void ClockFace::setHandVisible(Hand h, bool visible)

@@ -29,6 +29,7 @@ public:
 
     const HandLine &hand(Hand h) const { return m_hands[h]; }
     void setHandEnd(Hand h, QPointF endTwips);
+    void setHandEnds(const std::array<QPointF, 3> &endsTwips);  // Line1, Line2, Line3
     void setHandVisible(Hand h, bool visible);
 
 protected:

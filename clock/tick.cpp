@@ -25,11 +25,10 @@ hands::TwipPoint twipPoint(QPointF p)
 
 // A hand turns from where it rests, never from where the last tick left it,
 // so no error builds up from tick to tick.
-void showTurned(ClockFace &face, ClockFace::Hand hand, hands::TwipPoint rest, double angle)
+QPointF turned(const ClockFace &face, ClockFace::Hand hand, hands::TwipPoint rest, double angle)
 {
     const hands::TwipPoint end = hands::turn(twipPoint(face.hand(hand).start), rest, angle);
-    face.setHandEnd(hand, QPointF(end.x, end.y));
-    face.setHandVisible(hand, true);
+    return QPointF(end.x, end.y);
 }
 
 }  // namespace
@@ -81,9 +80,12 @@ void ClockPanel::Timer1_Timer()
     Combo6->setText(Combo6->itemText(h >= 12 ? 1 : 0));
 
     HourAngle = hands::hourAngle(hands::hourPosition(h, m), SecondAngle);
-    showTurned(*Image1, ClockFace::Second, HandRest[ClockFace::Second], SecondAngle);
-    showTurned(*Image1, ClockFace::Minute, HandRest[ClockFace::Minute], MinuteAngle);
-    showTurned(*Image1, ClockFace::Hour, HandRest[ClockFace::Hour], HourAngle);
+    // The three hands move together: their old and new places are repainted at once.
+    Image1->setHandEnds({turned(*Image1, ClockFace::Second, HandRest[ClockFace::Second], SecondAngle),
+                         turned(*Image1, ClockFace::Minute, HandRest[ClockFace::Minute], MinuteAngle),
+                         turned(*Image1, ClockFace::Hour, HandRest[ClockFace::Hour], HourAngle)});
+    for (ClockFace::Hand hand : kHands)
+        Image1->setHandVisible(hand, true);
 }
 
 }  // namespace daywheel

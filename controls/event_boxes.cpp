@@ -41,6 +41,7 @@ EditBox::EditBox(QWidget *parent) : QComboBox(parent)
     // none: inline completion would rewrite typed text, so the box keeps no completer.
     auto *edit = new QLineEdit(this);
     edit->setPalette(palette());
+    edit->setAutoFillBackground(true);
     QPointer<QCompleter> placeholder = new QCompleter(edit);
     edit->setCompleter(placeholder);
     setLineEdit(edit);

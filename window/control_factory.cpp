@@ -44,6 +44,14 @@ void fitText(QPushButton *button)
         button->setFont(font);
 }
 
+// The layout fixes every control's place and size: with a fixed size, a new text
+// (the time, a day number) asks its container for no new layout.
+void place(QWidget *w, const QRect &pixels)
+{
+    w->move(pixels.topLeft());
+    w->setFixedSize(pixels.size());
+}
+
 HandLine handLine(Id id)
 {
     const layout::Control &c = layout::row(id);
@@ -139,7 +147,7 @@ QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &
     QWidget *w = makeWidget(c, container);
     if (!w)
         return nullptr;
-    w->setGeometry(twipsToPixels(c.twips));
+    place(w, twipsToPixels(c.twips));
     if (const QFont *font = faces.of(c.face))
         w->setFont(*font);
     if (auto *button = qobject_cast<QPushButton *>(w))
@@ -186,7 +194,7 @@ DayCells makeDayCells(QWidget *frame)
     for (int i = 0; i < kDayCells; ++i) {
         auto *cell = new DayCell(i, frame);
         cell->setObjectName(QStringLiteral("Label8_%1").arg(i));
-        cell->setGeometry(twipsToPixels(layout::dayCellTwips(i)));
+        place(cell, twipsToPixels(layout::dayCellTwips(i)));
         cell->setAlignment(layout::row(Id::Label8).align);
         cell->setBackground(frame->palette().color(QPalette::Window));
         cells[size_t(i)] = cell;

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -203,16 +204,23 @@ void Form1::Form_Load()
 }
 
 // Line4: each pixel under it becomes NOT (pen AND background); with the black pen, white.
-void Form1::paintEvent(QPaintEvent *)
+void Form1::paintEvent(QPaintEvent *event)
 {
     const layout::Control &line4 = layout::row(Id::Line4);
+    // Through the middle of its pixel column, so that at any scale it covers that column whole.
+    const QPointF halfPixel(kTwipsPerPixel / 2.0, 0);
+    const QLineF line(QPointF(line4.from) + halfPixel, QPointF(line4.to) + halfPixel);
+    const qreal width = line4.penWidth * kTwipsPerPixel;
+    // Most repaints of the window lie away from the line (a tick's, under the second field).
+    const QRectF reach = QRectF(line.p1(), line.p2()).normalized().adjusted(-width, -width, width, width);
+    if (!event->region().intersects(QRectF(reach.topLeft() / kTwipsPerPixel, reach.size() / kTwipsPerPixel)
+                                        .toAlignedRect()))
+        return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceOrNotDestination);
     painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    // Through the middle of its pixel column, so that at any scale it covers that column whole.
-    const QPointF halfPixel(kTwipsPerPixel / 2.0, 0);
-    painter.setPen(QPen(Qt::black, line4.penWidth * kTwipsPerPixel));
-    painter.drawLine(QPointF(line4.from) + halfPixel, QPointF(line4.to) + halfPixel);
+    painter.setPen(QPen(Qt::black, width));
+    painter.drawLine(line);
 }
 
 }  // namespace daywheel
