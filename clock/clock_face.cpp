@@ -2,6 +2,7 @@
 
 #include "controls/twips.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResource>
@@ -32,6 +33,14 @@ QImage facePicture()
     return reinterpret_cast<quintptr>(bytes + 16) % alignof(quint32) == 0 ? mapped : mapped.copy();
 }
 
+// The face is a picture to a reader; a plain widget would be a filler.
+QAccessibleInterface *faceInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("daywheel::ClockFace") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
 }  // namespace
 
 ClockFace::ClockFace(const QRect &place, const std::array<HandLine, 3> &hands, QWidget *parent)
@@ -42,6 +51,14 @@ ClockFace::ClockFace(const QRect &place, const std::array<HandLine, 3> &hands, Q
       m_hands(hands)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
+    static const bool faceInstalled = (QAccessible::installFactory(faceInterface), true);
+    Q_UNUSED(faceInstalled);
+}
+
+void ClockFace::setShownTime(const QString &time)
+{
+    if (accessibleDescription() != time)
+        setAccessibleDescription(time);  // Qt tells a reader of the change
 }
 
 void ClockFace::setHandEnd(Hand h, QPointF endTwips)

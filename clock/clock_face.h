@@ -1,6 +1,7 @@
 // Image1 and the three hands over it: the clock-face picture at its own size
 // (a 2x drawing of it on screens with more than one device pixel per pixel),
-// and the hands drawn from the pivot in floating point, antialiased.
+// and the hands drawn from the pivot in floating point, antialiased. To a
+// screen reader it is a picture, named "Clock face", described by the time it shows.
 #pragma once
 
 #include <QImage>
@@ -31,6 +32,10 @@ public:
     void setHandEnd(Hand h, QPointF endTwips);
     void setHandEnds(const std::array<QPointF, 3> &endsTwips);  // Line1, Line2, Line3
     void setHandVisible(Hand h, bool visible);
+
+    // The time the hands show, as the time text writes it: the face's
+    // description to a reader, told only when it changes.
+    void setShownTime(const QString &time);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

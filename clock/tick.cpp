@@ -86,6 +86,7 @@ void ClockPanel::Timer1_Timer()
                          turned(*Image1, ClockFace::Hour, HandRest[ClockFace::Hour], HourAngle)});
     for (ClockFace::Hand hand : kHands)
         Image1->setHandVisible(hand, true);
+    Image1->setShownTime(Label15->text());
 }
 
 }  // namespace daywheel

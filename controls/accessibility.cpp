@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyle>
@@ -205,10 +206,31 @@ private:
 };
 
 // A frame groups what it holds, but for day cells: they are the table's, so the
-// frame they lie in holds only the rest (the today line).
+// frame they lie in holds only the rest (the today line). The labels inside it
+// that are its labels (their buddy is the frame) name it, as a label beside a
+// control names that control.
 class FrameAccessible final : public QAccessibleWidget {
 public:
     explicit FrameAccessible(QWidget *frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        QStringList words;
+        for (const QLabel *label : labels())
+            words << label->text();
+        return words.join(u' ').simplified();
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            for (QLabel *label : labels())
+                related.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+        return related;
+    }
 
     int childCount() const override { return int(others().size()); }
     QAccessibleInterface *child(int index) const override
@@ -222,6 +244,15 @@ public:
     }
 
 private:
+    QList<QLabel *> labels() const
+    {
+        QList<QLabel *> own;
+        for (QLabel *label : widget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == widget())
+                own << label;
+        return own;
+    }
+
     QList<QWidget *> others() const
     {
         QList<QWidget *> rest;

@@ -123,6 +123,9 @@ void Form1::createControls()
             box->lineEdit()->setAccessibleName(w->accessibleName());
     }
 
+    for (const layout::LabelFor &labelFor : layout::kLabelsFor)
+        static_cast<QLabel *>(widget(labelFor.label))->setBuddy(widget(labelFor.control));
+
     for (const layout::ListEntries &list : layout::kLists) {
         auto *box = static_cast<QComboBox *>(widget(list.box));
         for (std::string_view entry : list.entries)

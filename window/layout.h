@@ -231,6 +231,13 @@ struct SpokenName {
     std::string_view name;
 };
 
+// A label that names to a reader what it describes (Qt's buddy of a label is
+// what it is the label for): the time text the clock face, the today line its frame.
+struct LabelFor {
+    Id label;
+    Id control;
+};
+
 namespace table {
 using enum Id;
 
@@ -244,7 +251,7 @@ inline constexpr ListEntries kLists[] = {
 inline constexpr SpokenName kSpokenNames[] = {
     {Label1, kWeekdayNames[0]},  {Label2, kWeekdayNames[1]},   {Label3, kWeekdayNames[2]},
     {Label4, kWeekdayNames[3]},  {Label5, kWeekdayNames[4]},   {Label6, kWeekdayNames[5]},
-    {Label7, kWeekdayNames[6]},  {Frame1, "Weekdays"},         {Frame2, "Today"},
+    {Label7, kWeekdayNames[6]},  {Frame1, "Weekdays"},
     {Combo1, "Month"},            {Combo2, "Year"},
     {Command1, "Previous year"}, {Command2, "Next year"},      {Command3, "Previous month"},
     {Command4, "Next month"},    {Image1, "Clock face"},
@@ -252,10 +259,13 @@ inline constexpr SpokenName kSpokenNames[] = {
     {Combo6, "AM or PM"},
 };
 
+inline constexpr LabelFor kLabelsFor[] = {{Label15, Image1}, {Label9, Frame2}, {Label10, Frame2}};
+
 // Text1 takes its place between Command2 and Command5.
 inline constexpr Id kTabOrder[] = {Combo1, Command3, Command4, Combo2, Command1, Command2, Text1,
                                    Command5, Combo3, Combo4, Combo5, Combo6, Command6};
 }  // namespace table
+using table::kLabelsFor;
 using table::kLists;
 using table::kSpokenNames;
 using table::kTabOrder;

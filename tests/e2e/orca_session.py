@@ -45,8 +45,9 @@ DefaultModule espeak-ng
 LogLevel 3
 """
 
-# "SPEECH OUTPUT: 'April 2024.'{'established': False}", the voice's settings after the text.
-_SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?(?: voice=\S+)?\s*$")
+# "SPEECH OUTPUT: 'April 2024.'{'established': False}", the voice's settings after the text (in a list
+# for what flat review speaks).
+_SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*(?:\[?\{.*\}\]?)?(?: voice=\S+)?\s*$")
 _SPEECH_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '")
 _CONTINUED = " " * 18  # how Orca's log goes on with an entry that has more lines
 _KEY_TIME = re.compile(r"^\s+time=(\d+\.\d+)$")

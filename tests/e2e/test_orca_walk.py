@@ -128,6 +128,10 @@ def walk(orca, system, app):
     w.type("type 24", "24")
     w.keys("Tab on to Set the time", *["Tab"] * 3)
     w.keys("Set the time", "space")
+    # Flat review from the window's top: the headings, then the month, year and time text, then the face.
+    w.keys("flat review from the top", "Insert+KP_Home")
+    w.keys("flat review down to the face", "KP_Page_Up", "KP_Page_Up")
+    w.keys("the face under flat review", "Insert+KP_Begin")
 
 
 def setUpModule():
@@ -261,6 +265,17 @@ class OrcaWalkTest(unittest.TestCase):
             with self.subTest(step=step):
                 self.assertNotHeard(step, "unselected")
 
+    # The clock face, which only flat review reaches: a picture labelled by the time it shows.
+
+    def test_flat_review_reads_the_time_and_the_face(self):
+        self.assertHeard("flat review from the top", "DAYWHEEL", "CLOCK")
+        self.assertHeard("flat review down to the face", "Clock face")
+        step = "the face under flat review"
+        self.assertHeard(step, "Clock face", "image")
+        shown = CLOCK[step]
+        times = {(shown - datetime.timedelta(seconds=s)).strftime("%-H:%M") for s in range(3)}
+        self.assertTrue(any(t in said(step) for t in times), "one of %s in %r" % (sorted(times), HEARD[step]))
+
     def test_escape_speaks_the_clocks_time_again(self):
         shown = CLOCK["Escape in the hour field"]
         times = {(shown - datetime.timedelta(seconds=s)).strftime("%-H:%M") for s in range(3)}
@@ -275,6 +290,7 @@ class OrcaWalkTest(unittest.TestCase):
         for step in quiet:
             with self.subTest(step=step):
                 self.assertNotHeard(step, "notification")
+                self.assertIsNone(re.search(r"\d:\d\d", said(step)), "the clock's time: %r" % HEARD[step])
 
 
 def main():

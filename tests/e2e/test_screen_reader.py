@@ -30,6 +30,7 @@ DAYWHEEL = SHIM = None
 DESKTOP = BUS = None
 pyatspi = Atspi = GLib = None  # imported once the test's own AT-SPI bus is up
 HEARD = []  # the text changes the reader has heard of
+DESCRIBED = []  # the description changes the reader has heard of
 
 
 def setUpModule():
@@ -47,9 +48,10 @@ def setUpModule():
     from gi.repository import Atspi as atspi, GLib as glib
     pyatspi, Atspi, GLib = module, atspi, glib
     # Listening before any program starts: Qt only sends the events someone listens for.
-    pyatspi.Registry.registerEventListener(HEARD.append, "object:text-changed:insert")
-    unittest.addModuleCleanup(pyatspi.Registry.deregisterEventListener, HEARD.append,
-                              "object:text-changed:insert")
+    for listener, event in ((HEARD.append, "object:text-changed:insert"),
+                            (DESCRIBED.append, "object:property-change:accessible-description")):
+        pyatspi.Registry.registerEventListener(listener, event)
+        unittest.addModuleCleanup(pyatspi.Registry.deregisterEventListener, listener, event)
 
 
 def real_minus_boot():
@@ -115,6 +117,12 @@ def spoken_value(combo):
     return own_text(combo)
 
 
+def related(acc, relation):
+    """The objects acc stands in `relation` to (pyatspi.RELATION_LABELLED_BY, ...)."""
+    return [r.getTarget(i) for r in acc.getRelationSet() if r.getRelationType() == relation
+            for i in range(r.getNTargets())]
+
+
 def actions(acc):
     if "Action" not in pyatspi.listInterfaces(acc):
         return []
@@ -144,6 +152,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.addCleanup(real_clock_untouched)
         dispatch_events()
         HEARD.clear()
+        DESCRIBED.clear()
 
     @contextlib.contextmanager
     def running(self, now, **system_args):
@@ -216,6 +225,53 @@ class ScreenReaderTest(unittest.TestCase):
             read_until(lambda: [e.any_data for e in HEARD if e.source == month], ["APRIL"],
                        "the new text announced once")
             app.wait_for(lambda image: page_problems(image, 2024, 4), "the page of April")
+
+    def test_the_clock_face_is_described_by_its_time_and_labelled_by_the_time_text(self):
+        with self.running("2024-03-05T10:15:00") as (app, application):
+            window = application[0]
+            face = self.find(window, pyatspi.ROLE_IMAGE, "Clock face")
+            labels = related(face, pyatspi.RELATION_LABELLED_BY)
+            self.assertEqual([l.getRole() for l in labels], [pyatspi.ROLE_LABEL])
+            time_text = labels[0]
+            self.assertEqual(related(time_text, pyatspi.RELATION_LABEL_FOR), [face])
+            # From the first tick on the face shows the time the text writes; both move on with the clock.
+            first = dw.wait_until(lambda: time_text.name, READ_TIMEOUT, "the first tick's time")
+            read_until(lambda: face.description, time_text.name, "the face's time")
+            dw.wait_until(lambda: face.description not in ("", first), READ_TIMEOUT, "the next second on the face")
+            read_until(lambda: face.description, time_text.name, "the face's time")
+
+            # One change a second at most while the clock runs, none once it stops; none is spoken.
+            dispatch_events()
+            DESCRIBED.clear()
+            time.sleep(2.0)
+            dispatch_events()
+            told = [e for e in DESCRIBED if e.source == face]
+            self.assertTrue(1 <= len(told) <= 3, "%d changes in 2 s" % len(told))
+            hour = self.boxes(window)["Hour"]
+            self.assertTrue(hour.queryComponent().grabFocus(), "the hour field takes the focus")
+            read_until(lambda: hour.getState().contains(pyatspi.STATE_FOCUSED), True, "the hour field's focus")
+            time.sleep(0.6)  # a tick already queued may still come
+            dispatch_events()
+            DESCRIBED.clear()
+            stopped = face.description
+            time.sleep(1.5)
+            dispatch_events()
+            self.assertEqual([e for e in DESCRIBED if e.source == face], [], "the stopped clock tells nothing")
+            self.assertEqual(face.description, stopped)
+
+    def test_the_today_line_labels_its_frame(self):
+        with self.running("2024-03-05T10:15:00") as (app, application):
+            panels = [acc for acc in descendants(application[0]) if acc.getRole() == pyatspi.ROLE_PANEL
+                      and related(acc, pyatspi.RELATION_LABELLED_BY)]
+            self.assertEqual(len(panels), 1, "one frame with labels")
+            labels = related(panels[0], pyatspi.RELATION_LABELLED_BY)
+            self.assertEqual(len(labels), 2)
+            self.assertEqual(labels[0].name, "Today ")
+            self.assertRegex(labels[1].name, r"24")  # the start-up date in the locale's short form
+            # The frame is called what its labels say.
+            self.assertEqual(panels[0].name, " ".join((labels[0].name + labels[1].name).split()))
+            for label in labels:
+                self.assertEqual(related(label, pyatspi.RELATION_LABEL_FOR), [panels[0]])
 
     def test_a_reader_marks_a_day_through_its_action(self):
         with self.running("2024-03-05T10:15:00") as (app, application):

@@ -108,6 +108,9 @@ private slots:
     void aNewPageRenamesTheCells();
     void theMessageBoxIsReadOut();
     void theGridIsATableOfTheDays();
+    void theClockFaceDescribesTheTimeItShows();
+    void labelsNameWhatTheyDescribe_data();
+    void labelsNameWhatTheyDescribe();
     void aSettingIsAnnounced_data();
     void aSettingIsAnnounced();
     void aResultIsAnnouncedOnce_data();
@@ -523,6 +526,65 @@ void TestAccessibility::theGridIsATableOfTheDays()
     QCOMPARE(grid->focusChild()->object(), f->cell(16));  // the marked day before today
     f->click("Command4");
     QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("April 2024"));
+}
+
+// The face is a picture of the time; a reader finds that time as its
+// description, which changes with the time shown and at no other tick.
+void TestAccessibility::theClockFaceDescribesTheTimeItShows()
+{
+    QWidget *face = f->find("Image1");
+    QAccessibleInterface *iface = accessible(face);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Clock face"));
+    QCOMPARE(iface->text(QAccessible::Description), QString());  // no hands before the first tick
+
+    tick(*f);
+    const QString first = f->label("Label15")->text();
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(iface->text(QAccessible::Description), first);
+
+    const auto toldChanges = [&] {
+        return std::count_if(events.begin(), events.end(), [&](QAccessibleEvent *e) {
+            return e->object() == face && e->type() == QAccessible::DescriptionChanged;
+        });
+    };
+    forgetEvents();
+    tick(*f);  // the same second
+    QCOMPARE(toldChanges(), 0);
+    f->clock.advance(60 * 1000);
+    tick(*f);
+    QCOMPARE(toldChanges(), 1);
+    QVERIFY(f->label("Label15")->text() != first);
+    QCOMPARE(iface->text(QAccessible::Description), f->label("Label15")->text());
+}
+
+void TestAccessibility::labelsNameWhatTheyDescribe_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("the time text, the face") << "Label15" << "Image1";
+    QTest::newRow("\"Today \", its frame") << "Label9" << "Frame2";
+    QTest::newRow("today's date, its frame") << "Label10" << "Frame2";
+}
+
+// The time text and the today line are the labels of what they describe, both
+// ways round; the today line's frame is named by it.
+void TestAccessibility::labelsNameWhatTheyDescribe()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, control);
+    tick(*f);
+    QAccessibleInterface *labelFace = accessible(f->find(label));
+    QAccessibleInterface *controlFace = accessible(f->find(control));
+    const auto holds = [](const QList<QPair<QAccessibleInterface *, QAccessible::Relation>> &related,
+                          QAccessibleInterface *other, QAccessible::Relation relation) {
+        return related.contains(qMakePair(other, relation));
+    };
+    QVERIFY(holds(controlFace->relations(QAccessible::Label), labelFace, QAccessible::Label));
+    QVERIFY(holds(labelFace->relations(QAccessible::Labelled), controlFace, QAccessible::Labelled));
+    if (control == u"Frame2")
+        QCOMPARE(controlFace->text(QAccessible::Name),
+                 (QStringLiteral("Today ") + f->label("Label10")->text()).simplified());
 }
 
 void TestAccessibility::aResultIsAnnouncedOnce_data()
