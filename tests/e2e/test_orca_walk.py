@@ -94,6 +94,10 @@ def walk(orca, system, app):
     w.keys("Down a week in the grid", "Down")
     w.keys("Space on the ringed day", "space")
     w.keys("where am I on the day", "KP_Enter")
+    # Orca reads a table's whole row when the row changes, unless the user asks for cells alone.
+    w.keys("Orca+F11: speak cells", "Insert+F11")
+    w.keys("Down a week, cell by cell", "Down")
+    w.keys("Up again, and rows once more", "Up", "Insert+F11")
     w.keys("Tab to Set as current date", "Tab")
     w.keys("Set as current date: the question", "space", then=w.a_box)
     w.keys("Tab to Turn off and set", "Tab")
@@ -218,6 +222,13 @@ class OrcaWalkTest(unittest.TestCase):
         # The cell's column heading, and its column and row of the table's seven and six.
         self.assertHeard(step, "table", "Tuesday", "Tuesday 12 March 2024", "3 of 7", "3 of 6")
         self.assertNotHeard(step, "frame")
+
+    def test_with_cells_alone_a_week_down_speaks_one_day(self):
+        self.assertHeard("Orca+F11: speak cells", "Speak cell")
+        step = "Down a week, cell by cell"
+        self.assertHeard(step, "Tuesday 19 March 2024")
+        self.assertEqual(said(step).count("March 2024"), 1, "%s: Orca spoke %r" % (step, HEARD[step]))
+        self.assertHeard("Up again, and rows once more", "Tuesday 12 March 2024, selected", "Speak row")
 
     # The message boxes, which are read well already and must stay so.
 
