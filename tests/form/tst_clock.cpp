@@ -3,15 +3,14 @@
 
 #include "clock/clock_face.h"
 #include "controls/twips.h"
+#include "doubles/local_zone.h"
 #include "system/clock_refusals.h"
 
 #include <QClipboard>
 #include <QPaintEvent>
 #include <QRegion>
-#include <QScopeGuard>
 #include <QTimer>
 #include <cmath>
-#include <ctime>
 
 using namespace daywheel;
 using namespace daywheel::test;
@@ -563,13 +562,7 @@ void TestClock::aTimeWhereTheClocksChange()
     QFETCH(QString, hour);
     QFETCH(QString, minute);
     QFETCH(QDateTime, set);
-    const QByteArray before = qgetenv("TZ");
-    qputenv("TZ", zone);
-    tzset();
-    const auto restore = qScopeGuard([&] {
-        qputenv("TZ", before);
-        tzset();
-    });
+    const test::LocalZone local(zone);
     FormFixture f(ticked.toLocalTime());
     tick(*f.form);
     QCOMPARE(fields(f), (QStringList{"1", "0", "0", "AM"}));

@@ -1,10 +1,8 @@
 // Marking a day and "Set as current date", on a fake clock.
 #include "calendar_steps.h"
 
+#include "doubles/local_zone.h"
 #include "system/clock_refusals.h"
-
-#include <QScopeGuard>
-#include <ctime>
 
 using namespace daywheel;
 using namespace daywheel::test;
@@ -320,13 +318,7 @@ void TestDaySelection::aTimeOfDayTheNewDateSkipsMovesOn()
     QFETCH(int, monthIndex);
     QFETCH(QTime, timeOfDay);
     QFETCH(QTime, set);
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
-    const auto restore = qScopeGuard([&] {
-        qputenv("TZ", zone);
-        tzset();
-    });
+    const test::LocalZone local("Europe/Berlin");
     FormFixture f(QDateTime(QDate(2027, 1, 10), timeOfDay));
     chooseMonth(f, monthIndex);
     markDay(f, day);

@@ -1,10 +1,9 @@
 // The instant a request to set the clock names, in zones whose clocks go
 // forward and back, and one a quarter of an hour off the whole hours.
+#include "doubles/local_zone.h"
 #include "system/system_clock.h"
 
-#include <QScopeGuard>
 #include <QTest>
-#include <ctime>
 
 using namespace daywheel;
 
@@ -115,13 +114,7 @@ void TestClockRequest::target()
     QFETCH(QDate, date);
     QFETCH(QTime, time);
     QFETCH(QDateTime, set);
-    const QByteArray before = qgetenv("TZ");
-    qputenv("TZ", zone);
-    tzset();
-    const auto restore = qScopeGuard([&] {
-        qputenv("TZ", before);
-        tzset();
-    });
+    const test::LocalZone local(zone);
     const QDateTime localNow = now.toLocalTime();
     if (zone == "Asia/Almaty" && localNow.offsetFromUtc() != 5 * 3600)
         QSKIP("this machine's zone data predate Almaty's move to +05 in 2024");
