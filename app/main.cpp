@@ -2,12 +2,12 @@
 #include "app/command_line.h"
 #include "app/platform_start.h"
 #include "app/wayland_fixed_window.h"
+#include "app/window_icon.h"
 #include "system/host_clock.h"
 #include "system/message_box.h"
 #include "window/form1.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     // The desktop file's name: Wayland's app id, by which the desktop finds the entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("daywheel"));
     // X11 window managers take the title bar's and the task switcher's icon from the window (_NET_WM_ICON).
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/daywheel.svg")));
+    QApplication::setWindowIcon(daywheel::windowIcon());
 
     daywheel::HostClock clock;
     daywheel::HostMessageBox messages;

@@ -1,37 +1,15 @@
 #include "clock/clock_face.h"
 
 #include "controls/twips.h"
+#include "system/built_pixels.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QResource>
-#include <QtEndian>
-#include <cstring>
 
 namespace daywheel {
 
 namespace {
-
-// The clock-face picture as decoded at build time (assets/face_pixels.cpp): the
-// image refers to the resource's bytes, so nothing is decoded or copied here.
-QImage facePicture()
-{
-    const QResource resource(QStringLiteral(":/assets/clock_face.pixels"));
-    const auto *bytes = resource.data();
-    const qint64 size = resource.size();
-    if (!bytes || resource.compressionAlgorithm() != QResource::NoCompression || size < 16
-        || std::memcmp(bytes, "DWPX", 4) != 0)
-        return {};
-    const quint32 width = qFromLittleEndian<quint32>(bytes + 4);
-    const quint32 height = qFromLittleEndian<quint32>(bytes + 8);
-    const quint32 bytesPerLine = qFromLittleEndian<quint32>(bytes + 12);
-    if (bytesPerLine < width * 4 || size - 16 < qint64(bytesPerLine) * height)
-        return {};
-    const QImage mapped(bytes + 16, int(width), int(height), int(bytesPerLine), QImage::Format_RGB32);
-    // rcc keeps no alignment for the bytes; a picture that lands unaligned is copied once.
-    return reinterpret_cast<quintptr>(bytes + 16) % alignof(quint32) == 0 ? mapped : mapped.copy();
-}
 
 // The face is a picture to a reader; a plain widget would be a filler.
 QAccessibleInterface *faceInterface(const QString &className, QObject *object)
@@ -47,7 +25,8 @@ ClockFace::ClockFace(const QRect &place, const std::array<HandLine, 3> &hands, Q
     : QWidget(parent),
       // The hands are drawn in the window's twips, as laid out: one scale and one shift.
       m_twips(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel).translate(-place.x(), -place.y())),
-      m_picture(facePicture()),
+      // The picture as decoded at build time (assets/built_pixels.cpp).
+      m_picture(builtPixels(QStringLiteral(":/assets/clock_face.pixels"), QImage::Format_RGB32)),
       m_hands(hands)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
