@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <utility>
 
 namespace daywheel {
 
@@ -12,11 +13,11 @@ QIcon windowIcon()
     if (qApp->devicePixelRatio() == 1) {
         QIcon drawn;
         for (const int size : {16, 32, 64, 128}) {
-            const QImage pixels = builtPixels(QStringLiteral(":/icons/daywheel_%1.pixels").arg(size),
-                                              QImage::Format_ARGB32_Premultiplied);
+            QImage pixels = builtPixels(QStringLiteral(":/icons/daywheel_%1.pixels").arg(size),
+                                        QImage::Format_ARGB32_Premultiplied);
             if (pixels.size() != QSize(size, size))
                 return QIcon(QStringLiteral(":/icons/daywheel.svg"));
-            drawn.addPixmap(QPixmap::fromImage(pixels));
+            drawn.addPixmap(QPixmap::fromImage(std::move(pixels)));  // on the resource's bytes, no copy
         }
         return drawn;
     }

@@ -7,11 +7,13 @@
 //                                             pixel per pixel; ARGB32, premultiplied
 // Output: "DWPX", width, height and bytes per line as 32-bit little-endian numbers,
 // then the lines.
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cstdio>
 #include <cstring>
@@ -49,10 +51,13 @@ int main(int argc, char **argv)
         return write(picture, argv[3]);
     }
     if (argc == 5 && std::strcmp(argv[1], "icon") == 0) {
-        // The icon is drawn as the program's QIcon draws it on a screen at scale 1.
+        // The icon is drawn as the program's QIcon draws it on a screen at scale 1, by a
+        // GUI application with a runtime directory of its own (a build has none).
         qputenv("QT_QPA_PLATFORM", "offscreen");
         for (const char *scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
             qunsetenv(scaling);
+        const QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         int guiArgc = 1;
         QGuiApplication app(guiArgc, argv);
         const int size = std::atoi(argv[3]);
