@@ -22,21 +22,28 @@ QColor DayCell::textColour() const
     return palette().color(QPalette::WindowText);
 }
 
+// A redraw writes every cell's colours; a palette of its own that already holds the
+// colour is left alone, as setting it again would only be worked out anew.
+void DayCell::setColour(QPalette::ColorRole role, const QColor &colour)
+{
+    if (testAttribute(Qt::WA_SetPalette) && palette().color(role) == colour)
+        return;
+    QPalette p = palette();
+    p.setColor(role, colour);
+    setPalette(p);
+}
+
 void DayCell::setBackground(const QColor &colour)
 {
     const bool changed = background() != colour;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    setColour(QPalette::Window, colour);
     if (changed)  // a redraw paints every cell; only a new colour is a new state
         announceState();
 }
 
 void DayCell::setTextColour(const QColor &colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
+    setColour(QPalette::WindowText, colour);
 }
 
 // The colours are the cell's state, so a change of them is news to a screen reader.

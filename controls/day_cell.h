@@ -46,6 +46,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void setColour(QPalette::ColorRole role, const QColor &colour);
     void announceState();
 
     int m_index;
