@@ -15,6 +15,7 @@ Two kinds of figures:
 """
 import os
 import re
+import shutil
 import signal
 import statistics
 import subprocess
@@ -28,6 +29,7 @@ idle_seconds = float(os.environ.get("BENCH_IDLE_SECONDS", "30"))
 callgrind_runs = int(os.environ.get("BENCH_CALLGRIND_RUNS", "3"))
 tick_span = int(os.environ.get("BENCH_TICK_SPAN", "125"))  # ticks counted: a minute
 tick_warmup = int(os.environ.get("BENCH_TICK_WARMUP", "30"))  # ticks left out first
+alone_seconds = float(os.environ.get("BENCH_ALONE_SECONDS", "20"))  # each clock alone, with its X server
 month_steps = 5
 TICK_MS = 480.0
 TICKS_PER_SECOND = 1000 / TICK_MS
@@ -77,19 +79,24 @@ for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_SCALE_FACTOR", "
              "QT_QPA_PLATFORMTHEME"):
     env.pop(name, None)
 
-# Xvfb picks a free display itself: other builds on this machine run their own.
-rfd, wfd = os.pipe()
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24", "-dpi", "96",
-                         "-nolisten", "tcp", "-noreset"], pass_fds=[wfd],
-                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-os.close(wfd)
-display = b""
-while not display.endswith(b"\n"):
-    chunk = os.read(rfd, 16)
-    if not chunk:
-        sys.exit("bench: Xvfb did not start")
-    display += chunk
-env["DISPLAY"] = ":" + display.decode().strip()
+def start_xvfb():
+    """An Xvfb on a display it picks itself: other builds on this machine run their own."""
+    rfd, wfd = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24", "-dpi", "96",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=[wfd],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(wfd)
+    display = b""
+    while not display.endswith(b"\n"):
+        chunk = os.read(rfd, 16)
+        if not chunk:
+            sys.exit("bench: Xvfb did not start")
+        display += chunk
+    os.close(rfd)
+    return proc, ":" + display.decode().strip()
+
+
+xvfb, env["DISPLAY"] = start_xvfb()
 
 
 def cpu_ns(pid):
@@ -275,6 +282,25 @@ def tick_instructions():
     return counts
 
 
+def alone(name):
+    """CPU per second of a clock idling alone in an X server of its own, and of that server:
+    xclock draws its hands with the server (RENDER), Daywheel sends the server pixels."""
+    server, display = start_xvfb()
+    command, _ = PROGRAMS[name]
+    p = subprocess.Popen(command, env=dict(env, DISPLAY=display), stdin=subprocess.DEVNULL,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(3)
+        t0, c0, s0 = time.monotonic(), cpu_ns(p.pid), cpu_ns(server.pid)
+        time.sleep(alone_seconds)
+        seconds = time.monotonic() - t0
+        return (cpu_ns(p.pid) - c0) / 1e6 / seconds, (cpu_ns(server.pid) - s0) / 1e6 / seconds
+    finally:
+        stop(p)
+        server.terminate()
+        server.wait()
+
+
 def spread(values):
     m = statistics.median(values)
     return (max(values) - min(values)) / m * 100 if m else 0.0
@@ -299,9 +325,15 @@ try:
         print(f"  callgrind run {run + 1}/{callgrind_runs}: to the first paint " + ", ".join(
             f"{n} {paint[n][-1] / 1e6:.2f} M" for n in QT_PROGRAMS), flush=True)
     ticks = tick_instructions() if tick_span else {}
+    lone = {"daywheel": [], "xclock": []}
+    for _ in range(2 if alone_seconds else 0):
+        for name in lone:
+            lone[name].append(alone(name))
 finally:
     xvfb.terminate()
     xvfb.wait()
+    if not os.environ.get("BENCH_KEEP"):
+        shutil.rmtree(tmp, ignore_errors=True)
 
 
 def ratio(a, b):
@@ -360,3 +392,12 @@ if ticks:
           f"{TICKS_PER_SECOND - 1:.3f} still ones)")
     print(f"  xclock per second (update)     {mean(xclock) / 1e3:8.1f} k  over {len(xclock)} updates")
     print(f"  ratio daywheel / xclock        {per_second / mean(xclock):8.2f}")
+
+if alone_seconds:
+    print()
+    print(f"each clock idling alone in an X server of its own, {alone_seconds:g} s, median of 2 (ms/s)")
+    rows = {name: [statistics.median(x[i] for x in lone[name]) for i in (0, 1)] for name in lone}
+    for name, (program, server) in rows.items():
+        print(f"  {name:10} program {program:6.3f}   X server {server:6.3f}   both {program + server:6.3f}")
+    d, x = rows["daywheel"], rows["xclock"]
+    print(f"  ratio daywheel / xclock: program {d[0] / x[0]:.2f}, both {(d[0] + d[1]) / (x[0] + x[1]):.2f}")
