@@ -178,11 +178,16 @@ class DesktopTest(e2e.DaywheelTest):
     def running(self, now=NOW, extra=None, **system_args):
         kind = WaylandDaywheel if self.desktop.WAYLAND else X11Daywheel
         program = type("Program", (kind,), {"EXTRA": extra or {}})
-        with TestSystem(e2e.SHIM, now=now, tz=e2e.TZ, **system_args) as system, \
-                program(self.desktop, system, e2e.DAYWHEEL) as app:
-            self.system = system
-            e2e.DESKTOP = self.desktop  # the keyboard of the shared steps
-            yield app
+        # The shared steps type on e2e.DESKTOP: this desktop's keyboard while the program runs,
+        # and the module's own X server again after, which tearDownModule stops.
+        shared, e2e.DESKTOP = e2e.DESKTOP, self.desktop
+        try:
+            with TestSystem(e2e.SHIM, now=now, tz=e2e.TZ, **system_args) as system, \
+                    program(self.desktop, system, e2e.DAYWHEEL) as app:
+                self.system = system
+                yield app
+        finally:
+            e2e.DESKTOP = shared
         self.assertEqual(app.printed, "", "daywheel printed nothing while it ran")
 
     def name(self):
