@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <QLocale>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace daywheel {
 
@@ -260,6 +263,25 @@ qreal widestText(const ClockTimeFormat &clock, const QFontMetricsF &metrics, Adv
     return widest;
 }
 
+// Whether the font, or one the toolkit falls back to for it, has a glyph for every
+// character of the form's texts (both day periods). A missing one shows as a box:
+// glyph 0 of a font, or any glyph of the toolkit's box engine, which stands in for
+// a script no installed font has and, having no font file, has no character map.
+bool drawable(const ClockTimeFormat &clock, const QFont &font)
+{
+    const QString texts = clock.text(QTime(1, 0, 0)) + u' ' + clock.text(QTime(13, 0, 0));
+    if (std::all_of(texts.cbegin(), texts.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return true;  // every font has ASCII: nothing to shape
+    QTextLayout layout(texts, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0) || run.rawFont().fontTable("cmap").isEmpty())
+            return false;
+    return true;
+}
+
 }  // namespace
 
 QList<ClockTimeFormat> clockTimeForms(const QLocale &locale)
@@ -284,7 +306,7 @@ ClockTimeFormat clockTimeFormat(const QLocale &locale, const QFont &font, int wi
     qreal narrowestWidth = 0;
     for (const ClockTimeFormat &form : forms) {
         const qreal widest = widestText(form, metrics, advances);
-        if (widest <= width)
+        if (widest <= width && drawable(form, font))
             return form;
         if (!narrowest || widest < narrowestWidth) {
             narrowest = &form;

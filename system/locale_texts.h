@@ -39,8 +39,9 @@ struct ClockTimeFormat {
 QList<ClockTimeFormat> clockTimeForms(const QLocale &locale);
 
 // How the clock writes the time in `locale` on a label `width` pixels wide in `font`:
-// the first of the forms in which every time of day fits, else the narrowest. It
-// measures a few texts of each form: work it out once, not per tick.
+// the first of the forms in which every time of day fits and which the installed
+// fonts can draw (no character shown as a box), else the narrowest. It measures a
+// few texts of each form: work it out once, not per tick.
 ClockTimeFormat clockTimeFormat(const QLocale &locale, const QFont &font, int width);
 
 }  // namespace daywheel

@@ -2,8 +2,11 @@
 #include "form/form_fixture.h"
 #include "system/locale_texts.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -69,6 +72,40 @@ bool shortFormIsTwelveHour(const QLocale &locale)
     return format.contains(u'h') || format.contains(u'K');
 }
 
+// Whether some installed font has a glyph for each character that shows: asked of
+// every family's font file itself, not through the toolkit's fallback.
+class InstalledGlyphs {
+public:
+    bool drawAll(const QString &text)
+    {
+        for (char32_t c : text.toUcs4()) {
+            const QChar::Category category = QChar::category(c);
+            if (category == QChar::Separator_Space || category == QChar::Other_Format || category == QChar::Other_Control)
+                continue;
+            auto known = m_drawn.constFind(c);
+            if (known == m_drawn.cend())
+                known = m_drawn.insert(c, std::any_of(fonts().cbegin(), fonts().cend(), [c](const QRawFont &font) {
+                                           return font.supportsCharacter(c);
+                                       }));
+            if (!*known)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const QList<QRawFont> &fonts()
+    {
+        if (m_fonts.isEmpty())
+            for (const QString &family : QFontDatabase::families())
+                m_fonts << QRawFont::fromFont(QFont(family));
+        return m_fonts;
+    }
+
+    QList<QRawFont> m_fonts;
+    QHash<char32_t, bool> m_drawn;
+};
+
 }  // namespace
 
 class TestLocaleTexts : public QObject {
@@ -90,6 +127,7 @@ private slots:
 private:
     std::unique_ptr<FormFixture> m_form;
     QLabel *m_label = nullptr;
+    InstalledGlyphs m_glyphs;
 };
 
 void TestLocaleTexts::initTestCase()
@@ -177,10 +215,13 @@ void TestLocaleTexts::formChosenForTheWidth_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("inTheLocale");
-    const QLocale thai(QLocale::Thai, QLocale::Thailand);
-    const QString thaiLong = QString::fromUtf8("H นาฬิกา mm นาที ss วินาที");
-    QTest::newRow("th_TH, wide enough: long") << thai << 1000 << thaiLong << true;
-    QTest::newRow("th_TH on the label: short with seconds") << thai << 137 << "HH:mm:ss" << true;
+    // Lao's words, which the DejaVu fonts have, for a long form in a script of its own.
+    const QLocale lao(QLocale::Lao, QLocale::Laos);
+    const QString laoLong = QString::fromUtf8("H ໂມງ m ນາທີ ss ວິນາທີ");
+    QTest::newRow("lo_LA, wide enough: long") << lao << 1000 << laoLong << true;
+    QTest::newRow("lo_LA on the label: short with seconds") << lao << 137 << "H:mm:ss" << true;
+    QTest::newRow("th_TH on the label: short with seconds") << QLocale(QLocale::Thai, QLocale::Thailand) << 137
+                                                            << "HH:mm:ss" << true;
     QTest::newRow("sq_AL on the label: own case") << QLocale(QLocale::Albanian, QLocale::Albania) << 137
                                                   << "h:mm:ss Ap" << true;
     QTest::newRow("sq_AL wide: capitals") << QLocale(QLocale::Albanian, QLocale::Albania) << 1000 << "h:mm:ss AP"
@@ -220,6 +261,9 @@ void TestLocaleTexts::everyLocaleOnTheLabel()
     QCOMPARE(digitsOf(clock.text(QTime(23, 59, 42))), twelve ? QStringLiteral("115942") : QStringLiteral("235942"));
     if (twelve)
         QVERIFY2(clock.text(QTime(23, 59, 42)) != clock.text(QTime(11, 59, 42)), qPrintable(info));
+    // A character no installed font has would show as a box.
+    for (const QTime time : {QTime(10, 15, 37), QTime(23, 59, 42)})
+        QVERIFY2(m_glyphs.drawAll(clock.text(time)), qPrintable(info + u' ' + clock.text(time)));
 
     const QFontMetrics metrics = m_label->fontMetrics();
     const int width = m_label->contentsRect().width();
@@ -245,13 +289,16 @@ void TestLocaleTexts::sameFormAsMeasuringEveryTime_data()
 }
 
 // The form chosen from a handful of texts is the one that measuring every hour with
-// every minute (and the same second) would choose: the first in which all of them fit.
+// every minute (and the same second) would choose: the first in which all of them fit,
+// of those the installed fonts can draw.
 void TestLocaleTexts::sameFormAsMeasuringEveryTime()
 {
     QFETCH(QLocale, locale);
     const QFontMetricsF metrics(m_label->font());
     const int width = m_label->contentsRect().width();
     const auto fits = [&](const ClockTimeFormat &form) {
+        if (!m_glyphs.drawAll(form.text(QTime(1, 0, 0)) + form.text(QTime(13, 0, 0))))
+            return false;
         for (int h = 0; h < 24; ++h)
             for (int v = 0; v < 60; ++v)
                 if (metrics.horizontalAdvance(form.text(QTime(h, v, v))) > width)
