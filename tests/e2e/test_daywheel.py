@@ -160,6 +160,17 @@ class DaywheelTest(unittest.TestCase):
         app.desktop.key("ctrl+a")
         app.desktop.type(text)
 
+    def set_date_on_page(self, app, year, month, day):
+        """Types `year` into the year box, marks `day` of the page of `month` in it and presses
+        "Set as current date"; returns the cell that holds day 1 of that page."""
+        self.type_year(app, str(year))
+        self.wait_page(app, year, month)
+        first, _ = dw.month_page(year, month)
+        app.click(dw.cell_rect(first + day - 1))
+        self.wait_page(app, year, month, marked=day)
+        app.click(dw.COMMAND5)
+        return first
+
     def wait_for_box(self, app):
         """Waits for the one message box: a second top-level window of the program."""
         boxes = dw.wait_until(lambda: [w for w in app.top_levels() if w.id != app.window.id],

@@ -272,12 +272,7 @@ class DesktopTest(e2e.DaywheelTest):
 
     def check_box_centred_modal_in_front(self, app):
         self.wait_page(app, 2024, 3, today=5)
-        self.type_year(app, "1979")
-        self.wait_page(app, 1979, 3)
-        first, _ = dw.month_page(1979, 3)
-        app.click(dw.cell_rect(first + 4))
-        self.wait_page(app, 1979, 3, marked=5)
-        app.click(dw.COMMAND5)
+        first = self.set_date_on_page(app, 1979, 3, 5)
         if self.desktop.WAYLAND:
             self.check_sheet(app, first)
         else:
@@ -443,12 +438,7 @@ def reference():
         try:
             test.wait_page(app, 2024, 3, today=5)
             REFERENCE["window"] = app.grab()
-            test.type_year(app, "1979")
-            test.wait_page(app, 1979, 3)
-            first, _ = dw.month_page(1979, 3)
-            app.click(dw.cell_rect(first + 4))
-            test.wait_page(app, 1979, 3, marked=5)
-            app.click(dw.COMMAND5)
+            first = test.set_date_on_page(app, 1979, 3, 5)
             box = test.wait_for_box(app)
             REFERENCE["box"] = box.grab()
             test.close_modal_box(app, box, [first + 27])

@@ -163,12 +163,7 @@ class WaylandDateTest(WaylandTest):
     def box_steps(self, app):
         """Types 1979 into the year box, marks the 5th and presses "Set as current date"."""
         self.wait_page(app, 2024, 12, today=10)
-        self.type_year(app, "1979")
-        self.wait_page(app, 1979, 12)
-        first, _ = dw.month_page(1979, 12)
-        app.click(dw.cell_rect(first + 4))
-        self.wait_page(app, 1979, 12, marked=5)
-        app.click(dw.COMMAND5)
+        self.set_date_on_page(app, 1979, 12, 5)
 
     def test_year_before_1980_shows_a_modal_box_centred_in_front(self):
         now = "2024-12-10T10:15:00"
