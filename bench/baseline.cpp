@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTime>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -56,6 +58,12 @@ protected:
         m_popup->show();
     }
 
+public:
+    void setTime(const QString &text)
+    {
+        m_label.setText(text);
+    }
+
 private:
     QLabel m_label;
     QPointer<Popup> m_popup;
@@ -68,5 +76,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Window window;
     window.show();
+    // --tick: the least a clock drawn by Qt Widgets pays when idle: the label shows the
+    // time, written every 480 ms as Daywheel's tick writes its fields.
+    QTimer tick;
+    if (app.arguments().contains(QLatin1String("--tick"))) {
+        QObject::connect(&tick, &QTimer::timeout, &window, [&window] {
+            window.setTime(QTime::currentTime().toString(QStringLiteral("h:mm:ss AP")));
+        });
+        tick.start(480);
+    }
     return app.exec();
 }

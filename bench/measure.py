@@ -2,7 +2,8 @@
 
 Peers: the one-label window (the least any Qt window with text pays), a window holding
 Qt's QCalendarWidget, and `xclock -update 1` (an analog clock with a second hand, drawn
-by Xlib once a second). All of them run in one Xvfb, under the tests' clock shim, each
+by Xlib once a second), and the label clock: the one-label window showing the time,
+written every 480 ms (the least an idle clock drawn by Qt Widgets pays). All of them run in one Xvfb, under the tests' clock shim, each
 seeing the same fake or real time.
 
 Two kinds of figures:
@@ -40,6 +41,9 @@ PROGRAMS = {
     "one-label": ([os.path.join(build, "bench", "daywheel_baseline")], (554, 385)),
     "calendar": ([os.path.join(build, "bench", "daywheel_calendar_peer")], (554, 385)),
     "xclock": (["xclock", "-update", "1", "-geometry", "164x164"], (164, 164)),
+    # The one-label window whose label shows the time, written every 480 ms: what a
+    # clock drawn by Qt Widgets pays at the least when idle (one label repainted a second).
+    "label-clock": ([os.path.join(build, "bench", "daywheel_baseline"), "--tick"], (554, 385)),
 }
 QT_PROGRAMS = ("daywheel", "one-label", "calendar")
 watch = os.path.join(build, "bench", "frame_watch")
@@ -325,7 +329,7 @@ try:
         print(f"  callgrind run {run + 1}/{callgrind_runs}: to the first paint " + ", ".join(
             f"{n} {paint[n][-1] / 1e6:.2f} M" for n in QT_PROGRAMS), flush=True)
     ticks = tick_instructions() if tick_span else {}
-    lone = {"daywheel": [], "xclock": []}
+    lone = {"daywheel": [], "label-clock": [], "xclock": []}
     for _ in range(2 if alone_seconds else 0):
         for name in lone:
             lone[name].append(alone(name))
@@ -365,6 +369,9 @@ if runs:
     ticks_per_second = TICKS_PER_SECOND
     d = statistics.median(results["daywheel"]["idle"])
     print(f"{'  per 480 ms tick (ms)':36} {d / ticks_per_second:>9.3f}")
+    floor = statistics.median(results["label-clock"]["idle"])
+    print(f"{'  label-clock, idle (ms/s)':36} {floor:>9.3f}   daywheel / label-clock {ratio(d, floor)}, "
+          f"label-clock / xclock {ratio(floor, statistics.median(results['xclock']['idle']))}")
 
 if callgrind_runs:
     print()
@@ -398,6 +405,9 @@ if alone_seconds:
     print(f"each clock idling alone in an X server of its own, {alone_seconds:g} s, median of 2 (ms/s)")
     rows = {name: [statistics.median(x[i] for x in lone[name]) for i in (0, 1)] for name in lone}
     for name, (program, server) in rows.items():
-        print(f"  {name:10} program {program:6.3f}   X server {server:6.3f}   both {program + server:6.3f}")
-    d, x = rows["daywheel"], rows["xclock"]
-    print(f"  ratio daywheel / xclock: program {d[0] / x[0]:.2f}, both {(d[0] + d[1]) / (x[0] + x[1]):.2f}")
+        print(f"  {name:11} program {program:6.3f}   X server {server:6.3f}   both {program + server:6.3f}")
+    for name in ("daywheel", "label-clock"):
+        d, x = rows[name], rows["xclock"]
+        print(f"  ratio {name} / xclock: program {d[0] / x[0]:.2f}, both {(d[0] + d[1]) / (x[0] + x[1]):.2f}")
+    d, f = rows["daywheel"], rows["label-clock"]
+    print(f"  ratio daywheel / label-clock: program {d[0] / f[0]:.2f}, both {(d[0] + d[1]) / (f[0] + f[1]):.2f}")
