@@ -2,9 +2,8 @@
 // pivot, and the hour hand's position in minute marks. Pure C++, in twips.
 #pragma once
 
+#include "clock/dial_sine.h"
 #include "system/rounding.h"
-
-#include <cmath>
 
 namespace daywheel::hands {
 
@@ -54,8 +53,9 @@ inline TwipPoint turn(TwipPoint pivot, TwipPoint rest, double angle)
 {
     const double dx = double(rest.x) - pivot.x;
     const double dy = double(rest.y) - pivot.y;
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
+    const SineCosine turned = sineCosine(angle);
+    const double c = turned.cosine;
+    const double s = turned.sine;
     return {float(pivot.x + c * dx - s * dy), float(pivot.y + c * dy + s * dx)};
 }
 

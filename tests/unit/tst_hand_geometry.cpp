@@ -31,6 +31,9 @@ private slots:
     void angles_data();
     void angles();
     void turnsKeepTheLengths();
+    void sineNearTheLibrarys_data();
+    void sineNearTheLibrarys();
+    void everyEndAsTheLibrarySineGivesIt();
 };
 
 // Expected points worked out apart, as pivot + 580 (sin a, -cos a), with a = 3.14 * 6s / 180.
@@ -130,6 +133,77 @@ void TestHandGeometry::turnsKeepTheLengths()
         worst = std::max(worst, std::fabs(length(turn(kPivot, kShortRest, hourAngle(hands::hourPosition(h, m), second))) - 400));
     }
     QVERIFY2(worst < 0.001, qPrintable(QString::number(worst)));
+}
+
+namespace {
+
+// The turn as the C library's sine and cosine give it: the hands' end points before
+// the dial had a sine of its own.
+TwipPoint turnByTheLibrary(TwipPoint pivot, TwipPoint rest, double angle)
+{
+    const double dx = double(rest.x) - pivot.x;
+    const double dy = double(rest.y) - pivot.y;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return {float(pivot.x + c * dx - s * dy), float(pivot.y + c * dy + s * dx)};
+}
+
+// Units in the last place between a and b (doubles of one sign).
+double ulpsApart(double a, double b)
+{
+    return std::fabs(a - b) / (std::nextafter(std::fabs(b), 1e300) - std::fabs(b));
+}
+
+}  // namespace
+
+// The dial's sine against the library's, which is within one unit: together within
+// one and a half wherever a hand can point, and a turn or two either way.
+void TestHandGeometry::sineNearTheLibrarys_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::newRow("a turn") << 0.0 << 6.3;
+    QTest::newRow("the hour hand's second turn") << 6.3 << 12.7;
+    QTest::newRow("backwards") << -12.7 << 0.0;
+    QTest::newRow("near a quarter turn") << 1.5707 << 1.5709;
+    QTest::newRow("near zero") << -1e-3 << 1e-3;
+    QTest::newRow("ten turns") << 60.0 << 63.9;
+}
+
+void TestHandGeometry::sineNearTheLibrarys()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    double worst = 0;
+    const int steps = 200000;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = from + (to - from) * i / steps;
+        const SineCosine own = sineCosine(a);
+        for (const auto &[mine, library] : {std::pair{own.sine, std::sin(a)}, std::pair{own.cosine, std::cos(a)}}) {
+            QVERIFY2(std::signbit(mine) == std::signbit(library) || std::fabs(library) < 1e-15,
+                     qPrintable(QString::number(a, 'g', 17)));
+            if (library != 0)
+                worst = std::max(worst, ulpsApart(mine, library));
+        }
+    }
+    QVERIFY2(worst <= 1.5, qPrintable(QString::number(worst)));
+}
+
+// What the screen shows: every hand's end at every second of the day is the point it
+// was with the library's sine, to the last bit of its single precision.
+void TestHandGeometry::everyEndAsTheLibrarySineGivesIt()
+{
+    int differ = 0;
+    for (int t = 0; t < 24 * 3600; ++t) {
+        const int h = t / 3600, m = t / 60 % 60, s = t % 60;
+        const double second = secondAngle(s);
+        const std::pair<TwipPoint, double> hands[] = {{kLongRest, second},
+                                                      {kLongRest, minuteAngle(m, second)},
+                                                      {kShortRest, hourAngle(hands::hourPosition(h, m), second)}};
+        for (const auto &[rest, angle] : hands)
+            differ += !(turn(kPivot, rest, angle) == turnByTheLibrary(kPivot, rest, angle));
+    }
+    QCOMPARE(differ, 0);
 }
 
 QTEST_MAIN(TestHandGeometry)
