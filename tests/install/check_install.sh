@@ -74,9 +74,13 @@ expect_files "$scratch/unpacked" "the .deb" usr/share/doc/daywheel/copyright usr
 cmp -s "$scratch/install/$policy" "$scratch/unpacked/$policy" \
     || { echo "the .deb holds another polkit action than the install"; fail=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6dbus6 libwayland-client0 qt6-qpa-plugins libqt6svg6 "qt6-base-abi (="; do
+for needed in libqt6widgets6 libqt6dbus6 qt6-qpa-plugins libqt6svg6 "qt6-base-abi (="; do
     [[ "$depends" == *"$needed"* ]] || { echo "the .deb does not depend on $needed: $depends"; fail=1; }
 done
+# libwayland-client is looked up in the copy Qt's Wayland plugin loads: on X11 it stays unloaded.
+if objdump -p "$scratch/install/usr/bin/daywheel" | grep -q 'NEEDED.*libwayland'; then
+    echo "the program links libwayland-client"; fail=1
+fi
 
 # One version everywhere: the package, its changelog, the newest AppStream release, the manual page.
 version=$(dpkg-deb -f "$deb" Version)
