@@ -12,6 +12,7 @@
 #include "window/scheme_colours.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -59,7 +60,16 @@ Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
     installAccessibility();
     static const bool windowFaceInstalled = (QAccessible::installFactory(windowFace), true);
     Q_UNUSED(windowFaceInstalled);
-    createControls();
+    {
+        // Qt's line edits lay out their empty text in the application font before they
+        // take their box's, which loaded a face the window never shows. While the
+        // controls are made, the application font is the window's own; message boxes
+        // get the desktop's again.
+        const QFont desktopFont = QApplication::font();
+        QApplication::setFont(base);
+        createControls();
+        QApplication::setFont(desktopFont);
+    }
 
     CalendarControls calendar;
     calendar.Label10 = control<Id::Label10>();

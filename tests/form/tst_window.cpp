@@ -29,6 +29,7 @@ private slots:
     void measuresContrastAsWcag_data();
     void measuresContrastAsWcag();
     void everyGreysContrastAsThePowerGivesIt();
+    void theDesktopFontStaysForMessageBoxes();
     void readableInEveryScheme_data();
     void readableInEveryScheme();
     void paintsTheSeparatorWhite();
@@ -279,6 +280,27 @@ void TestWindow::everyGreysContrastAsThePowerGivesIt()
         worst = std::max(worst, std::abs(contrastRatio(grey, Qt::white) / (1.05 / (lum + 0.05)) - 1));
     }
     QVERIFY2(worst < 1e-15, qPrintable(QString::number(worst)));
+}
+
+// The window makes its controls while the application font is its own 8 points; then
+// the desktop's font is back for what comes later (message boxes), and the controls
+// keep their 8 points whatever size the desktop's is.
+void TestWindow::theDesktopFontStaysForMessageBoxes()
+{
+    const QFont before = QApplication::font();
+    QFont desktop = before;
+    desktop.setPointSizeF(11);
+    QApplication::setFont(desktop);
+    f = std::make_unique<FormFixture>(at(2024, 3, 5));
+    const QFont after = QApplication::font();
+    QApplication::setFont(before);
+    QCOMPARE(after, desktop);
+    for (const char *name : {"Label9", "Label8_0", "Combo3", "Combo5"}) {
+        const QWidget *w = f->find(QString::fromLatin1(name));
+        QCOMPARE(w->font().pointSizeF(), 8.0);
+        if (const auto *box = qobject_cast<const EditBox *>(w))
+            QCOMPARE(box->lineEdit()->font().pointSizeF(), 8.0);
+    }
 }
 
 // The design's fixed backgrounds stay light whatever the scheme: the window's grey,
