@@ -11,7 +11,7 @@ import tempfile
 import time
 
 from desktop import DesktopError, wait_until
-from test_system import _die_with_parent, stop_process
+from test_system import _die_with_parent, start_dbus_daemon, stop_process
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -94,15 +94,9 @@ class AccessibilityBus:
         return open(os.path.join(self.dir, name + ".log"), "w")
 
     def _start_session_bus(self):
-        socket = os.path.join(self.dir, "session_bus_socket")
-        with self._log("session-bus") as errors:
-            self.bus = subprocess.Popen(
-                ["dbus-daemon", "--config-file=" + os.path.join(HERE, "session_bus.conf"), "--nofork",
-                 "--print-address=1", "--address=unix:path=" + socket],
-                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=errors, preexec_fn=_die_with_parent)
-        self.session_address = self.bus.stdout.readline().decode().strip()
-        if not self.session_address:
-            raise DesktopError("the session bus did not start")
+        self.bus, self.session_address = start_dbus_daemon(
+            os.path.join(HERE, "session_bus.conf"), os.path.join(self.dir, "session_bus_socket"),
+            os.path.join(self.dir, "session-bus.log"))
 
     def accessibility_address(self):
         """The accessibility bus's address, once the launcher has started it."""

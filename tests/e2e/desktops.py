@@ -18,7 +18,7 @@ import tempfile
 import time
 
 from desktop import DesktopError, Image, NestedCompositor, Weston, Window, Xvfb, wait_until
-from test_system import _die_with_parent, stop_process
+from test_system import _die_with_parent, start_dbus_daemon, stop_process
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 START_TIMEOUT = 15.0
@@ -67,15 +67,9 @@ class _Session:
             return ""
 
     def start_bus(self):
-        socket = os.path.join(self.dir, "session_bus_socket")
-        with self.log("session-bus") as errors:
-            self.bus = subprocess.Popen(
-                ["dbus-daemon", "--config-file=" + os.path.join(HERE, "session_bus.conf"), "--nofork",
-                 "--print-address=1", "--address=unix:path=" + socket],
-                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=errors, preexec_fn=_die_with_parent)
-        self.bus_address = self.bus.stdout.readline().decode().strip()
-        if not self.bus_address:
-            raise DesktopError("the session bus did not start")
+        self.bus, self.bus_address = start_dbus_daemon(
+            os.path.join(HERE, "session_bus.conf"), os.path.join(self.dir, "session_bus_socket"),
+            os.path.join(self.dir, "session-bus.log"))
 
     def spawn(self, name, command, env):
         """command in a process group of its own, its output in the log `name`."""

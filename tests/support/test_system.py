@@ -132,6 +132,26 @@ def _xml(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
+def start_dbus_daemon(config, socket, log, env=None):
+    """A bus of the tests' own: dbus-daemon with config, listening on socket, its errors in
+    log, in env (default: this process's). Returns the process and the bus's address;
+    SetupError, with the log's tail, if it gives no address in STARTUP_TIMEOUT."""
+    with open(log, "w") as errors:
+        bus = subprocess.Popen(
+            ["dbus-daemon", "--config-file=" + config, "--nofork",
+             "--print-address=1", "--address=unix:path=" + socket],
+            stdout=subprocess.PIPE, stderr=errors, stdin=subprocess.DEVNULL, env=env,
+            preexec_fn=_die_with_parent)
+    with selectors.DefaultSelector() as sel:
+        sel.register(bus.stdout, selectors.EVENT_READ)
+        ready = sel.select(STARTUP_TIMEOUT)
+    address = bus.stdout.readline().decode().strip() if ready else ""
+    if not address:
+        stop_process(bus)
+        raise SetupError("dbus-daemon did not start:\n" + _tail(log))
+    return bus, address
+
+
 def _tail(path):
     try:
         with open(path) as f:
@@ -208,8 +228,9 @@ class TestSystem:
             self._check_real_services()
             # polkitd gives up root before it connects, and a test may call as another user too.
             os.chmod(self.dir, 0o711)
-        self.bus_address = self._start_bus(helper_env, self._activation_config() if real else
-                                           os.path.join(HERE, "test_bus.conf"))
+        self.bus, self.bus_address = start_dbus_daemon(
+            self._activation_config() if real else os.path.join(HERE, "test_bus.conf"),
+            os.path.join(self.dir, "system_bus_socket"), os.path.join(self.dir, "dbus-daemon.log"), helper_env)
         helper_env["DBUS_SYSTEM_BUS_ADDRESS"] = self.bus_address
         self._probe_shim(helper_env)  # before anything that sets the clock can start
         if real:
@@ -272,22 +293,6 @@ class TestSystem:
             raise SetupError(f"shim not found: {self.shim}")
         if any(c in self.shim for c in " :"):
             raise SetupError(f"LD_PRELOAD cannot carry a path with spaces or colons: {self.shim}")
-
-    def _start_bus(self, env, config):
-        socket = os.path.join(self.dir, "system_bus_socket")
-        with open(os.path.join(self.dir, "dbus-daemon.log"), "w") as errors:
-            self.bus = subprocess.Popen(
-                ["dbus-daemon", "--config-file=" + config, "--nofork",
-                 "--print-address=1", "--address=unix:path=" + socket],
-                stdout=subprocess.PIPE, stderr=errors, stdin=subprocess.DEVNULL, env=env,
-                preexec_fn=_die_with_parent)
-        with selectors.DefaultSelector() as sel:
-            sel.register(self.bus.stdout, selectors.EVENT_READ)
-            ready = sel.select(STARTUP_TIMEOUT)
-        address = self.bus.stdout.readline().decode().strip() if ready else ""
-        if not address:
-            raise SetupError("dbus-daemon did not start:\n" + _tail(os.path.join(self.dir, "dbus-daemon.log")))
-        return address
 
     def _start_timedated(self, env):
         ready = os.path.join(self.dir, "timedated.ready")
