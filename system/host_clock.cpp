@@ -4,6 +4,7 @@
 #include "system/clock_refusals.h"
 #include "system/ntp_watch.h"
 #include "system/polkit_check.h"
+#include "system/timedated.h"
 
 #include <QDBusPendingCall>
 #include <QDBusVariant>
@@ -16,9 +17,6 @@ namespace daywheel {
 namespace {
 
 using std::chrono::milliseconds;
-
-const QString kTimedate = QStringLiteral("org.freedesktop.timedate1");
-const QString kTimedatePath = QStringLiteral("/org/freedesktop/timedate1");
 
 // Between two readings of NTP while its unit stops, unless timedated announces
 // the change first: doubling from the first to the longest.

@@ -1,6 +1,7 @@
 #include "system/ntp_watch.h"
 
 #include "system/busy_wait.h"
+#include "system/timedated.h"
 
 #include <QTimer>
 
@@ -8,8 +9,6 @@ namespace daywheel {
 
 namespace {
 
-const QString kTimedate = QStringLiteral("org.freedesktop.timedate1");
-const QString kTimedatePath = QStringLiteral("/org/freedesktop/timedate1");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kPropertiesChanged = QStringLiteral("PropertiesChanged");
 
