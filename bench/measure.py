@@ -1,10 +1,10 @@
 """Daywheel beside its peers, measured from outside; bench/run builds and starts it.
 
 Peers: the one-label window (the least any Qt window with text pays), a window holding
-Qt's QCalendarWidget, and `xclock -update 1` (an analog clock with a second hand, drawn
-by Xlib once a second), and the label clock: the one-label window showing the time,
-written every 480 ms (the least an idle clock drawn by Qt Widgets pays). All of them run in one Xvfb, under the tests' clock shim, each
-seeing the same fake or real time.
+Qt's QCalendarWidget, `xclock -update 1` (an analog clock with a second hand, drawn by
+Xlib once a second), and the label clock: the one-label window showing the time, written
+every 480 ms (the least an idle clock drawn by Qt Widgets pays). All of them run in one
+Xvfb, under the tests' clock shim, each seeing the same fake or real time.
 
 Two kinds of figures:
 - times (wall and CPU, from /proc), RSS, and the clicks: medians of BENCH_RUNS runs
