@@ -92,6 +92,7 @@ class TimeDated(dbus.service.Object):
         self.unanswered = []  # kept so --no-reply calls stay pending, not dropped
         self.ntp = args.ntp
         self.ntp_job = None  # the pending change of NTP, as timedated's unit job: the new value
+        self.answers_after_job = []  # SetNTP calls answered once that job is done
 
     def now_ns(self):
         if self.args.shift_file:
@@ -124,6 +125,10 @@ class TimeDated(dbus.service.Object):
         if self.args.no_reply:
             self.unanswered.append((reply, error))
             return
+        if self.args.set_without_reply:
+            self.set_clock(usec_utc, relative)
+            self.unanswered.append((reply, error))
+            return
         if self.args.refuse:
             error(dbus_error(self.args.refuse, self.args.message))
             return
@@ -138,23 +143,34 @@ class TimeDated(dbus.service.Object):
         if not relative and usec_utc <= 0:
             error(dbus_error("org.freedesktop.DBus.Error.InvalidArgs", "Invalid absolute time"))
             return
-        wanted_ns = int(usec_utc) * 1000 + (self.now_ns() if relative else 0)
-        if wanted_ns <= 0:
+        if not self.set_clock(usec_utc, relative):
             error(dbus_error("org.freedesktop.DBus.Error.InvalidArgs", "Time value overflow"))
             return
-        if self.args.shift_file:
-            timeshift.set_now_ns(self.args.shift_file, wanted_ns)
         reply()
 
-    @dbus.service.method(IFACE, in_signature="bb", out_signature="")
-    def SetNTP(self, use_ntp, interactive):
-        # As timedated: the answer comes at once, the unit's job after it; the
-        # property and PropertiesChanged follow once the job is done.
+    def set_clock(self, usec_utc, relative):
+        wanted_ns = int(usec_utc) * 1000 + (self.now_ns() if relative else 0)
+        if wanted_ns <= 0:
+            return False
+        if self.args.shift_file:
+            timeshift.set_now_ns(self.args.shift_file, wanted_ns)
+        return True
+
+    @dbus.service.method(IFACE, in_signature="bb", out_signature="", async_callbacks=("reply", "error"))
+    def SetNTP(self, use_ntp, interactive, reply, error):
+        # As timedated 252: the answer comes at once, the unit's job after it; the
+        # property and PropertiesChanged follow once the job is done. timedated 257
+        # (--ntp-answer-after-job) answers only once the job is done.
         use_ntp = bool(use_ntp)
         if use_ntp == self.ntp and self.ntp_job is None:
+            reply()
             return
         first = self.ntp_job is None
         self.ntp_job = use_ntp
+        if self.args.ntp_answer_after_job:
+            self.answers_after_job.append(reply)
+        else:
+            reply()
         if first and math.isfinite(self.args.ntp_delay):
             GLib.timeout_add(int(self.args.ntp_delay * 1000), self.finish_ntp_job)
 
@@ -162,6 +178,9 @@ class TimeDated(dbus.service.Object):
         self.ntp, self.ntp_job = self.ntp_job, None
         self.PropertiesChanged(IFACE, dbus.Dictionary({"NTP": dbus.Boolean(self.ntp)}, signature="sv"),
                                dbus.Array([], signature="s"))
+        for reply in self.answers_after_job:
+            reply()
+        self.answers_after_job = []
         return GLib.SOURCE_REMOVE
 
     @dbus.service.signal(PROPERTIES, signature="sa{sv}as")
@@ -201,11 +220,15 @@ def parse_args(argv):
     parser.add_argument("--refuse", metavar="ERRORNAME", help="answer every SetTime with this D-Bus error")
     parser.add_argument("--message", default="Refused by the test timedated", help="message for --refuse")
     parser.add_argument("--no-reply", action="store_true", help="never answer SetTime")
+    parser.add_argument("--set-without-reply", action="store_true",
+                        help="SetTime sets the clock and is never answered (as when the bus goes meanwhile)")
     parser.add_argument("--ntp", action="store_true",
                         help="report NTP on and refuse SetTime as timedated does then")
     parser.add_argument("--ntp-delay", type=float, default=0.0, metavar="SECONDS",
                         help="SetNTP's change takes effect this long after its answer, as a slow unit's job "
                              "(SetTime is refused meanwhile); inf: never")
+    parser.add_argument("--ntp-answer-after-job", action="store_true",
+                        help="answer SetNTP once its change has taken effect, as timedated 257 does")
     parser.add_argument("--timezone", default=os.environ.get("TZ", "").lstrip(":") or "UTC",
                         help="value of the Timezone property (default: TZ, else UTC)")
     parser.add_argument("--ready-file", help="created once the bus name is owned")

@@ -51,6 +51,8 @@ TIMEDATE1 = "org.freedesktop.timedate1"
 SYSTEMD1 = "org.freedesktop.systemd1"
 NTP_UNIT = "systemd-timesyncd.service"
 TEST_CONTROL = "io.github.daywheel.test.Systemd1"
+# The site's rules of a test, first of all rules by their file names' order.
+SITE_RULES = "10-daywheel-test.rules"
 
 # Run by the private bus to start timedated: on that bus only, on the fake clock,
 # without CAP_SYS_TIME (a clock call the shim misses fails in the kernel, and so
@@ -164,11 +166,15 @@ class TestSystem:
     """Starts everything on enter and tears it all down on exit, even on errors."""
 
     def __init__(self, shim, now=None, now_epoch=None, tz=None, log=None, refuse=None, message=None,
-                 no_reply=False, ntp=False, timedated_args=(), keep=False, no_timedated=False, services="fake"):
+                 no_reply=False, ntp=False, timedated_args=(), keep=False, no_timedated=False, services="fake",
+                 polkit_rules=None):
         if services not in ("fake", "real"):
             raise ValueError(f"services is 'fake' or 'real', not {services!r}")
         if services == "real" and (refuse or no_reply or timedated_args):
             raise ValueError("the real timedated cannot be made to refuse or stay silent; use the fake one")
+        if polkit_rules is not None and services != "real":
+            raise ValueError("site rules are for the real polkitd (services='real')")
+        self.polkit_rules = polkit_rules
         self.services = services
         self.ntp = ntp
         self.shim = os.path.abspath(shim)
@@ -246,6 +252,7 @@ class TestSystem:
             "LD_PRELOAD": preload,
             "DAYWHEEL_TIMEDATED_LOG": self.log_file,
             "DAYWHEEL_TEST_DIR": self.dir,
+            "DAYWHEEL_TEST_BUS_PID": str(self.bus.pid),
         })
         if self.tz:
             self.env["TZ"] = self.tz
@@ -362,7 +369,7 @@ class TestSystem:
 
         log = os.path.join(self.dir, "polkitd.log")
         with open(log, "w") as output:
-            self.polkitd = subprocess.Popen([POLKITD, "--no-debug"], stdin=subprocess.DEVNULL, stdout=output,
+            self.polkitd = subprocess.Popen(self._polkitd_command(), stdin=subprocess.DEVNULL, stdout=output,
                                             stderr=subprocess.STDOUT, env=env, preexec_fn=_die_with_parent)
         deadline = time.monotonic() + STARTUP_TIMEOUT
         while not self.conn.name_has_owner("org.freedesktop.PolicyKit1"):
@@ -376,6 +383,19 @@ class TestSystem:
                 self.conn.start_service_by_name(TIMEDATE1)
             except dbus.exceptions.DBusException as e:
                 raise SetupError(f"timedated did not start: {e}\n" + _tail(self.timedated_log)) from None
+
+    def _polkitd_command(self):
+        """polkitd; with site rules, in a mount namespace of its own whose /etc/polkit-1/rules.d holds
+        them alone, so that the machine's polkit and its rules stay as they are."""
+        if self.polkit_rules is None:
+            return [POLKITD, "--no-debug"]
+        rules = os.path.join(self.dir, "rules.d")
+        os.mkdir(rules)
+        os.chmod(rules, 0o755)  # polkitd reads them as its own user
+        with open(os.path.join(rules, SITE_RULES), "w") as f:
+            f.write(self.polkit_rules)
+        return [UNSHARE, "--mount", "--propagation", "private", "--", "/bin/sh", "-c",
+                'mount --bind "$1" /etc/polkit-1/rules.d && exec "$2" --no-debug', "polkitd", rules, POLKITD]
 
     def _real(self):
         if self.conn is None:
