@@ -125,7 +125,7 @@ void ClockPanel::Command6_Click()
             if (setClockAsking(m_clock, m_messages, Command6->window(), request))
                 announce(Command6, QStringLiteral("Time set to ") + m_timeFormat.text(*time));
         } else
-            m_messages.show(Command6->window(), skippedTimeOfDay());
+            m_messages.show(Command6->window(), request.whyNoTarget());
     } else {
         m_messages.show(Command6->window(), notATimeOfDay(text));
     }

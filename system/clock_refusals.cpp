@@ -36,10 +36,11 @@ constexpr std::array kBusRefusals{
     Refusal{"org.freedesktop.DBus.Error.InvalidArgs", "the system does not accept this date and time."},
 };
 
+// The bus answers so when no one owns timedated's name and none can be started. A lost
+// connection (Disconnected) is not among them: the request may have reached timedated.
 constexpr std::array kNoService{
     "org.freedesktop.DBus.Error.ServiceUnknown",
     "org.freedesktop.DBus.Error.NameHasNoOwner",
-    "org.freedesktop.DBus.Error.Disconnected",
 };
 
 // `text` whole when it has at most `longest` characters, else its start and an
@@ -109,6 +110,29 @@ QString automaticSyncStillStopping()
     return QStringLiteral("the system did not finish turning it off in time. Try setting the clock again.");
 }
 
+QString automaticSyncNotTurnedOff()
+{
+    return clockNotChanged(QStringLiteral("the system did not turn automatic time synchronisation off in time, "
+                                          "and it is still on."));
+}
+
+QString clockNotChangedNtpUnknown(const QString &why)
+{
+    return QStringLiteral("The system clock was not changed, and whether automatic time synchronisation is still on "
+                          "could not be read: ") + why;
+}
+
+QString connectionLost()
+{
+    return QStringLiteral("the connection to the system's time service was lost before it answered.");
+}
+
+QString connectionLostButClockSet()
+{
+    return QStringLiteral("The connection to the system's time service was lost before it answered, but the system "
+                          "clock shows the date and time that were asked for.");
+}
+
 QString refusalForErrno(int error)
 {
     switch (error) {
@@ -141,6 +165,11 @@ QString automaticSyncTurnedOff()
 QString skippedTimeOfDay()
 {
     return clockNotChanged(QStringLiteral("this time of day does not exist on that day, because the clocks go forward."));
+}
+
+QString skippedDay()
+{
+    return clockNotChanged(QStringLiteral("this day does not exist in the system's time zone."));
 }
 
 QString notATimeOfDay(const QString &text)

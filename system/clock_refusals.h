@@ -29,6 +29,20 @@ QString authorisationNotAnswered();
 // The reason when timedated did not finish turning automatic time synchronisation off in time.
 QString automaticSyncStillStopping();
 
+// The refusal when automatic time synchronisation is still on after the program tried to turn
+// it off and waited as long as it does.
+QString automaticSyncNotTurnedOff();
+
+// The refusal when turning automatic time synchronisation off went wrong for `why`, and
+// whether it is on now could not be read.
+QString clockNotChangedNtpUnknown(const QString &why);
+
+// The reason when the connection to the system bus was lost after a request had gone out.
+QString connectionLost();
+
+// What the user is told when that happened and the clock reads the time asked for all the same.
+QString connectionLostButClockSet();
+
 // The reason for a failed clock_settime, by errno.
 QString refusalForErrno(int error);
 
@@ -43,6 +57,9 @@ QString automaticSyncTurnedOff();
 
 // The refusal of a time of day that the day skips, as the clocks go forward.
 QString skippedTimeOfDay();
+
+// The refusal of a day that the time zone skips altogether (30 December 2011 in Pacific/Apia).
+QString skippedDay();
 
 // The refusal of a joined time text that reads as no time of day; a long text
 // is quoted by its start.

@@ -34,7 +34,8 @@ bool setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, co
         if (result.ok())  // so that the user knows how to have it back
             messages.show(owner, automaticSyncTurnedOff());
     }
-    if (result.outcome == SetClockResult::Outcome::Refused)
+    // A refusal's reason, or what a success must still say (the clock was set, but its answer lost).
+    if (!result.reason.isEmpty())
         messages.show(owner, result.reason);
     return result.ok();
 }

@@ -7,7 +7,7 @@
 #include "system/timedated.h"
 
 #include <QDBusPendingCall>
-#include <QDBusVariant>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
@@ -24,6 +24,14 @@ constexpr milliseconds kFirstPause{50};
 constexpr milliseconds kLongestPause{800};
 // A call made as the step's time runs out still gets this long to be answered.
 constexpr milliseconds kLeastCallTime{250};
+// How long reading NTP back after a failed step may take; timedated answers at once.
+constexpr milliseconds kReadBackTime{5'000};
+// How far the clock may stand from the time asked for, beyond the time since the
+// request went out, and still count as set by it.
+constexpr milliseconds kSetClockSlack{1'000};
+
+// timedated's own action for setting the clock; systemd's policy lets it imply set-ntp.
+const QString kSetTimeAction = QStringLiteral("org.freedesktop.timedate1.set-time");
 
 SetClockResult setWithClockSettime(const QDateTime &target)
 {
@@ -46,35 +54,46 @@ bool isAutomaticSync(const QDBusMessage &message)
     return message.type() == QDBusMessage::ErrorMessage && meansAutomaticSync(message.errorName());
 }
 
-QDBusMessage timedateCall(const QString &method)
+// The connection to the bus went while the call was out: it may have reached timedated.
+bool isConnectionLost(const QDBusMessage &message)
+{
+    return message.type() == QDBusMessage::ErrorMessage
+           && message.errorName() == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
+}
+
+// A call that lets timedated prompt carries that in its `interactive` argument and
+// in the message's flag, which systemd takes as interactive too; one that may not
+// prompt has neither.
+QDBusMessage timedateCall(const QString &method, const QVariantList &arguments, bool interactive)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kTimedate, kTimedatePath, kTimedate, method);
-    call.setInteractiveAuthorizationAllowed(true);
+    call.setArguments(arguments + QVariantList{interactive});
+    call.setInteractiveAuthorizationAllowed(interactive);
     return call;
 }
 
-QDBusMessage setTimeCall(const QDateTime &target)
+QDBusMessage setTimeCall(const QDateTime &target, bool interactive)
 {
-    QDBusMessage setTime = timedateCall(QStringLiteral("SetTime"));
     const bool relative = false;
-    const bool interactive = true;  // polkit may ask the user for a password
-    setTime << qlonglong(target.toMSecsSinceEpoch() * 1000) << relative << interactive;
-    return setTime;
+    return timedateCall(QStringLiteral("SetTime"), {qlonglong(target.toMSecsSinceEpoch() * 1000), relative},
+                        interactive);
 }
 
-QDBusMessage ntpGetCall()
+QDBusMessage setNtpCall(bool interactive)
 {
-    QDBusMessage get = QDBusMessage::createMethodCall(kTimedate, kTimedatePath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    get << kTimedate << QStringLiteral("NTP");
-    return get;
+    const bool useNtp = false;
+    return timedateCall(QStringLiteral("SetNTP"), {useNtp}, interactive);
 }
 
 // What is left of the step's time for the next call.
 milliseconds timeLeft(const QDeadlineTimer &deadline)
 {
     return std::max(milliseconds(deadline.remainingTime()), kLeastCallTime);
+}
+
+milliseconds since(const QElapsedTimer &timer)
+{
+    return milliseconds(timer.elapsed());
 }
 
 const SetClockResult kAbandoned{SetClockResult::Outcome::Abandoned, {}};
@@ -116,9 +135,20 @@ bool HostClock::timedatedLeft(const QDBusMessage &error)
 
 QString HostClock::whyNot(const QDBusMessage &error)
 {
+    if (isConnectionLost(error))
+        return connectionLost();
     if (timedatedLeft(error))
         return timeServiceStopped();
     return reasonForBusError(error.errorName(), error.errorMessage());
+}
+
+SetClockResult HostClock::afterLostConnection(const QDateTime &target, std::chrono::milliseconds sinceSent)
+{
+    // Set, the clock has run on from the target for at most the time since.
+    const milliseconds fromTarget(target.msecsTo(now()));
+    if (fromTarget >= -kSetClockSlack && fromTarget <= sinceSent + kSetClockSlack)
+        return {SetClockResult::Outcome::Set, connectionLostButClockSet()};
+    return SetClockResult::refused(clockNotChanged(connectionLost()));
 }
 
 SetClockResult HostClock::setClock(const ClockRequest &request)
@@ -126,103 +156,140 @@ SetClockResult HostClock::setClock(const ClockRequest &request)
     // The time of day a date-only request keeps is the one read as the call goes out.
     const QDateTime target = request.target(now());
     if (!target.isValid())
-        return SetClockResult::refused(skippedTimeOfDay());
+        return SetClockResult::refused(request.whyNoTarget());
+    // No bus at all: the program sets the clock itself, as it can where it may.
     if (!bus().isConnected())
         return setWithClockSettime(target);
 
-    const std::optional<QDBusMessage> reply = call(setTimeCall(target), m_timeout);
+    QElapsedTimer sent;
+    sent.start();
+    const std::optional<QDBusMessage> reply = call(setTimeCall(target, true), m_timeout);
     if (!reply)
         return kAbandoned;
     if (isReply(*reply))
         return {};
     if (isAutomaticSync(*reply))
         return {SetClockResult::Outcome::AutomaticSyncOn, {}};
+    if (isConnectionLost(*reply))
+        return afterLostConnection(target, since(sent));
+    // No timedated on the bus, nor one to start: the request reached no one.
     if (meansNoTimeService(reply->errorName()))
         return setWithClockSettime(request.target(now()));
     return SetClockResult::refused(clockNotChanged(whyNot(*reply)));
 }
 
-// One password prompt for both calls, as desktop settings panels do: polkit
-// keeps an authorisation it asked for, and our own action implies timedated's
-// set-ntp and set-time. Where polkit does not know our action (a build run
-// from its source tree), timedated's own set-time, which implies set-ntp in
-// systemd's policy, serves the same way; where polkit is not there or knows
-// neither, timedated decides on each call itself. A prompt that had no answer
+// Turning automatic time off and setting the clock are two calls, and each may
+// prompt. polkit decides as the site's rules and timedated's actions say; the
+// program only asks it beforehand, about timedated's own set-time, which implies
+// set-ntp in systemd's policy. Already authorised: the calls prompt for nothing.
+// polkit would ask and keep the answer (auth_admin_keep, systemd's default): the
+// program asks once, and the calls then prompt for nothing either. Anything else
+// (a rule that asks each time, or says no; no polkit): timedated asks, and
+// decides, on each call itself. A prompt of the program's own that had no answer
 // in time ends the attempt: nothing goes to timedated, which would only ask again.
-SetClockResult HostClock::authoriseOnce()
+HostClock::Beforehand HostClock::authoriseBeforehand()
 {
-    if (holdsSysTime())
-        return {};
-    for (const QString &action : {QString::fromLatin1(kSetClockAction), QStringLiteral("org.freedesktop.timedate1.set-time")}) {
-        switch (checkAuthorization(bus(), action, m_timeout)) {
-        case PolkitAnswer::Authorised: return {};
-        case PolkitAnswer::Abandoned: return kAbandoned;
-        case PolkitAnswer::Dismissed:
-            return SetClockResult::refused(refusalForBusError(QStringLiteral("org.freedesktop.PolicyKit1.Error.Cancelled"), {}));
-        case PolkitAnswer::NotAuthorised:
-            return SetClockResult::refused(refusalForBusError(QStringLiteral("org.freedesktop.PolicyKit1.Error.NotAuthorized"), {}));
-        case PolkitAnswer::TimedOut: return SetClockResult::refused(clockNotChanged(authorisationNotAnswered()));
-        case PolkitAnswer::Unavailable: break;
-        }
+    const auto refused = [](const QString &name) {
+        return Beforehand{Prompting::ByTimedated, SetClockResult::refused(refusalForBusError(name, {}))};
+    };
+    switch (checkAuthorization(bus(), kSetTimeAction, Interaction::None, m_timeout)) {
+    case PolkitAnswer::Authorised: return {Prompting::None, {}};
+    case PolkitAnswer::AuthenticationKept: break;
+    case PolkitAnswer::Abandoned: return {Prompting::ByTimedated, kAbandoned};
+    case PolkitAnswer::TimedOut:
+        return {Prompting::ByTimedated, SetClockResult::refused(clockNotChanged(authorisationNotAnswered()))};
+    default: return {Prompting::ByTimedated, {}};
     }
-    return {};
+    switch (checkAuthorization(bus(), kSetTimeAction, Interaction::Allowed, m_timeout)) {
+    case PolkitAnswer::Authorised: return {Prompting::None, {}};
+    case PolkitAnswer::Abandoned: return {Prompting::ByTimedated, kAbandoned};
+    case PolkitAnswer::TimedOut:
+        return {Prompting::ByTimedated, SetClockResult::refused(clockNotChanged(authorisationNotAnswered()))};
+    case PolkitAnswer::Dismissed: return refused(QStringLiteral("org.freedesktop.PolicyKit1.Error.Cancelled"));
+    case PolkitAnswer::NotAuthorised:
+    case PolkitAnswer::AuthenticationKept:
+    case PolkitAnswer::AuthenticationEachTime:
+        return refused(QStringLiteral("org.freedesktop.PolicyKit1.Error.NotAuthorized"));
+    case PolkitAnswer::Unavailable: break;
+    }
+    return {Prompting::ByTimedated, {}};
+}
+
+SetClockResult HostClock::notTurnedOff(const QString &whileOn, const QString &whyOff)
+{
+    const std::optional<QDBusMessage> ntp = call(ntpGetCall(), kReadBackTime);
+    const std::optional<bool> on = ntp ? readNtpReply(*ntp) : std::nullopt;
+    if (!on)
+        return SetClockResult::refused(clockNotChangedNtpUnknown(whyOff));
+    return SetClockResult::refused(*on ? whileOn : clockNotChangedAfterTurningOff(whyOff));
 }
 
 SetClockResult HostClock::turnOffAutomaticSyncAndSet(const ClockRequest &request)
 {
     if (!bus().isConnected())
         return setClock(request);
-    if (const SetClockResult authorised = authoriseOnce(); !authorised.ok())
-        return authorised;
+    const Beforehand authorised = authoriseBeforehand();
+    if (authorised.refusal)
+        return *authorised.refusal;
 
     // From SetNTP on, the step must not stop halfway, with automatic time off and
-    // the clock not set: a close request waits for its end, which comes in a few seconds.
+    // the clock not set: a close request waits for its end, which comes within its time.
     const CloseDeferral closeWaits;
-    const milliseconds stepTime = std::min(m_timeout, kLongestTurnOff);
-    const QDeadlineTimer deadline(stepTime);
+    const QDeadlineTimer deadline(std::min(m_timeout, kLongestTurnOff));
     NtpWatch watch(bus());
 
-    QDBusMessage setNtp = timedateCall(QStringLiteral("SetNTP"));
-    const bool useNtp = false;
-    const bool interactive = true;
-    setNtp << useNtp << interactive;
-    const std::optional<QDBusMessage> turnedOff = call(setNtp, stepTime);
+    const std::optional<QDBusMessage> turnedOff =
+        call(setNtpCall(authorised.prompting == Prompting::ByTimedated), timeLeft(deadline));
     if (!turnedOff)
         return kAbandoned;
-    if (!isReply(*turnedOff))
-        return SetClockResult::refused(clockNotChanged(whyNot(*turnedOff)));
-    const SetClockResult result = setOnceNtpIsOff(request, deadline, watch);
+    if (!isReply(*turnedOff)) {
+        const QString why = whyNot(*turnedOff);
+        return notTurnedOff(clockNotChanged(why), why);
+    }
+    const SetClockResult result = setOnceNtpIsOff(request, authorised.prompting, deadline, watch);
     if (result.outcome == SetClockResult::Outcome::Abandoned)
         qWarning("Automatic time synchronisation was turned off; the program ended before the clock was set.");
     return result;
 }
 
-// timedated answers SetNTP at once and then stops the NTP unit; until the unit's
-// job is done it refuses SetTime ("Previous request is not finished"). Once the
-// job is done, NTP reads false and timedated announces the change.
-SetClockResult HostClock::setOnceNtpIsOff(const ClockRequest &request, const QDeadlineTimer &deadline, NtpWatch &watch)
+// timedated 252 answers SetNTP at once and then stops the NTP unit; until the
+// unit's job is done it refuses SetTime ("Previous request is not finished").
+// Once the job is done, NTP reads false and timedated announces the change.
+// timedated 257 answers SetNTP only then, and the first reading finds NTP off.
+SetClockResult HostClock::setOnceNtpIsOff(const ClockRequest &request, Prompting prompting,
+                                          const QDeadlineTimer &deadline, NtpWatch &watch)
 {
     const auto notSet = [](const QString &why) { return SetClockResult::refused(clockNotChangedAfterTurningOff(why)); };
     for (milliseconds pause = kFirstPause;; pause = std::min(pause * 2, kLongestPause)) {
         const std::optional<QDBusMessage> ntp = call(ntpGetCall(), timeLeft(deadline));
         if (!ntp)
             return kAbandoned;
+        if (isConnectionLost(*ntp))
+            return notSet(connectionLost());
         if (!isReply(*ntp) && timedatedLeft(*ntp))
             return notSet(timeServiceStopped());
         // A reading that failed otherwise is left to SetTime's answer.
-        const bool on = isReply(*ntp) && !ntp->arguments().isEmpty()
-                        && ntp->arguments().constFirst().value<QDBusVariant>().variant().toBool();
-        if (!on) {
-            const std::optional<QDBusMessage> reply = call(setTimeCall(request.target(now())), timeLeft(deadline));
+        if (!readNtpReply(*ntp).value_or(false)) {
+            const QDateTime target = request.target(now());
+            // A call that may prompt gets the time a prompt takes; NTP is off by now.
+            const bool interactive = prompting == Prompting::ByTimedated;
+            QElapsedTimer sent;
+            sent.start();
+            const std::optional<QDBusMessage> reply =
+                call(setTimeCall(target, interactive), interactive ? m_timeout : timeLeft(deadline));
             if (!reply)
                 return kAbandoned;
             if (isReply(*reply))
                 return {};
+            if (isConnectionLost(*reply)) {
+                const SetClockResult after = afterLostConnection(target, since(sent));
+                return after.ok() ? after : notSet(connectionLost());
+            }
             if (!isAutomaticSync(*reply))
                 return notSet(whyNot(*reply));
         }
         if (deadline.hasExpired())
-            return notSet(automaticSyncStillStopping());
+            return notTurnedOff(automaticSyncNotTurnedOff(), automaticSyncStillStopping());
         if (!watch.pause(std::min(pause, milliseconds(deadline.remainingTime()))))
             return kAbandoned;
     }

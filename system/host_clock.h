@@ -18,11 +18,12 @@ class HostClock final : public SystemClock {
 public:
     // Long enough for the user to answer polkit's password prompt.
     static constexpr std::chrono::milliseconds kDefaultTimeout{120'000};
-    // Turning automatic time off and setting the clock is one step, which a close
-    // request waits for: it ends within this time, or the timeout where that is shorter.
-    static constexpr std::chrono::milliseconds kLongestTurnOff{5'000};
-    // The polkit action that authorises turning automatic time off and setting the clock at once.
-    static constexpr char kSetClockAction[] = "io.github.daywheel.daywheel.set-clock";
+    // Turning automatic time off is one step, which a close request waits for: SetNTP's
+    // answer (timedated 257 gives it once the NTP unit has stopped, 252 at once) and the
+    // unit's stop, within this time, or the timeout where that is shorter. It is longer
+    // than timedated's own wait for polkit's prompt (25 s), so that timedated answers an
+    // SetNTP that prompts before the program stops waiting for it.
+    static constexpr std::chrono::milliseconds kLongestTurnOff{30'000};
 
     // On the system bus, connected when the clock is first set: start-up needs no bus.
     HostClock() = default;
@@ -33,6 +34,13 @@ public:
     SetClockResult turnOffAutomaticSyncAndSet(const ClockRequest &request) override;
 
 private:
+    // Whether timedated may ask polkit to prompt the user for a call.
+    enum class Prompting { ByTimedated, None };
+    struct Beforehand {
+        Prompting prompting = Prompting::ByTimedated;
+        std::optional<SetClockResult> refusal;  // set: the attempt ends with it
+    };
+
     QDBusConnection &bus();
     // The answer to `message`; none when the program began to close while it was pending.
     std::optional<QDBusMessage> call(const QDBusMessage &message, std::chrono::milliseconds timeout);
@@ -40,8 +48,15 @@ private:
     bool timedatedLeft(const QDBusMessage &error);
     // Why timedated's `error` left the clock as it was, in the user's words.
     QString whyNot(const QDBusMessage &error);
-    SetClockResult authoriseOnce();
-    SetClockResult setOnceNtpIsOff(const ClockRequest &request, const QDeadlineTimer &deadline, NtpWatch &watch);
+    // What became of a SetTime for `target`, sent `sinceSent` ago, whose answer the lost
+    // connection to the bus took with it: the clock says.
+    SetClockResult afterLostConnection(const QDateTime &target, std::chrono::milliseconds sinceSent);
+    // The refusal once turning automatic time off went wrong: what NTP reads now says
+    // whether it is still on (`whileOn`), or off (then `whyOff` follows the note that it was).
+    SetClockResult notTurnedOff(const QString &whileOn, const QString &whyOff);
+    Beforehand authoriseBeforehand();
+    SetClockResult setOnceNtpIsOff(const ClockRequest &request, Prompting prompting, const QDeadlineTimer &deadline,
+                                   NtpWatch &watch);
 
     std::optional<QDBusConnection> m_bus;
     std::chrono::milliseconds m_timeout = kDefaultTimeout;

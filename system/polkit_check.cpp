@@ -7,9 +7,6 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace daywheel {
 
@@ -42,6 +39,8 @@ using PolkitDetails = QMap<QString, QString>;
 const QString kPolkit = QStringLiteral("org.freedesktop.PolicyKit1");
 const QString kAuthorityPath = QStringLiteral("/org/freedesktop/PolicyKit1/Authority");
 const QString kAuthority = QStringLiteral("org.freedesktop.PolicyKit1.Authority");
+// The shape of CheckAuthorization's answer: is authorised, is a challenge, details.
+const QString kResultSignature = QStringLiteral("(bba{ss})");
 
 // How long polkit gets to take back a check; it answers at once.
 constexpr std::chrono::milliseconds kWithdrawTimeout{5'000};
@@ -70,17 +69,17 @@ Q_DECLARE_METATYPE(daywheel::PolkitSubject)
 
 namespace daywheel {
 
-PolkitAnswer checkAuthorization(QDBusConnection &bus, const QString &action, std::chrono::milliseconds timeout)
+PolkitAnswer checkAuthorization(QDBusConnection &bus, const QString &action, Interaction interaction,
+                                std::chrono::milliseconds timeout)
 {
     static const bool registered = (qDBusRegisterMetaType<PolkitSubject>(), qDBusRegisterMetaType<PolkitDetails>(), true);
     Q_UNUSED(registered);
     QDBusMessage check = QDBusMessage::createMethodCall(kPolkit, kAuthorityPath, kAuthority,
                                                         QStringLiteral("CheckAuthorization"));
     const PolkitSubject subject{QStringLiteral("system-bus-name"), {{QStringLiteral("name"), bus.baseService()}}};
-    const quint32 allowUserInteraction = 1;
+    const quint32 flags = interaction == Interaction::Allowed ? 1 : 0;  // AllowUserInteraction
     const QString cancellationId = nextCancellationId();
-    check << QVariant::fromValue(subject) << action << QVariant::fromValue(PolkitDetails{}) << allowUserInteraction
-          << cancellationId;
+    check << QVariant::fromValue(subject) << action << QVariant::fromValue(PolkitDetails{}) << flags << cancellationId;
     const QDBusPendingCall pending = bus.asyncCall(check, int(timeout.count()));
     if (!waitBusyFor(pending))
         return PolkitAnswer::Abandoned;
@@ -89,8 +88,14 @@ PolkitAnswer checkAuthorization(QDBusConnection &bus, const QString &action, std
         withdrawCheck(bus, cancellationId);
         return PolkitAnswer::TimedOut;
     }
-    // No polkit on the bus, one that left it, or an action it does not know ("not registered").
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    return readAuthorizationReply(reply);
+}
+
+PolkitAnswer readAuthorizationReply(const QDBusMessage &reply)
+{
+    // No polkit on the bus, one that left it, an action it does not know ("not
+    // registered"), or something else answering in its place.
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != kResultSignature)
         return PolkitAnswer::Unavailable;
 
     bool authorised = false;
@@ -102,18 +107,13 @@ PolkitAnswer checkAuthorization(QDBusConnection &bus, const QString &action, std
     result.endStructure();
     if (authorised)
         return PolkitAnswer::Authorised;
+    if (challenge)
+        return details.value(QStringLiteral("polkit.retains_authorization_after_challenge")) == QLatin1String("1")
+                   ? PolkitAnswer::AuthenticationKept
+                   : PolkitAnswer::AuthenticationEachTime;
     if (details.value(QStringLiteral("polkit.dismissed")) == QLatin1String("true"))
         return PolkitAnswer::Dismissed;
     return PolkitAnswer::NotAuthorised;
-}
-
-bool holdsSysTime()
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-    if (syscall(SYS_capget, &header, data) != 0)
-        return false;
-    return data[CAP_SYS_TIME / 32].effective & (1u << (CAP_SYS_TIME % 32));
 }
 
 }  // namespace daywheel

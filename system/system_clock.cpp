@@ -1,5 +1,7 @@
 #include "system/system_clock.h"
 
+#include "system/clock_refusals.h"
+
 #include <optional>
 
 namespace daywheel {
@@ -46,6 +48,11 @@ QDateTime ClockRequest::target(const QDateTime &now) const
     if (time)
         return {};
     return date.startOfDay().addMSecs(timeOfDay.msecsSinceStartOfDay());
+}
+
+QString ClockRequest::whyNoTarget() const
+{
+    return date.startOfDay().isValid() ? skippedTimeOfDay() : skippedDay();
 }
 
 }  // namespace daywheel

@@ -24,6 +24,10 @@ struct ClockRequest {
     // A time of day the date has twice (the day the clocks go back) is taken with
     // the UTC offset `now` has where it exists with it, else the earlier of the two.
     QDateTime target(const QDateTime &now) const;
+
+    // Why target() gives no date and time: the zone skips the whole day, or the
+    // request's own time of day on it.
+    QString whyNoTarget() const;
 };
 
 struct SetClockResult {
@@ -34,7 +38,7 @@ struct SetClockResult {
         Abandoned,        // the program is closing; nothing to tell
     };
     Outcome outcome = Outcome::Set;
-    QString reason;
+    QString reason;  // refused: why; set: what the user must still be told, if anything
 
     bool ok() const { return outcome == Outcome::Set; }
     static SetClockResult refused(QString reason) { return {Outcome::Refused, std::move(reason)}; }

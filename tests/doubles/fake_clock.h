@@ -29,7 +29,7 @@ public:
         if (auto during = std::exchange(whileWaiting, {}))
             waitForTheAnswerWhile(during);
         if (!local.isValid())  // a local time the zone skips, as the host clock refuses it
-            return SetClockResult::refused(skippedTimeOfDay());
+            return SetClockResult::refused(request.whyNoTarget());
         if (automaticSync)
             return {SetClockResult::Outcome::AutomaticSyncOn, {}};
         if (!refusal.isEmpty())

@@ -29,9 +29,6 @@ from test_daywheel import ZONE, local  # noqa: E402
 TIMEDATE1, TIMEDATE1_PATH = "org.freedesktop.timedate1", "/org/freedesktop/timedate1"
 AUTOMATIC_SYNC = "org.freedesktop.timedate1.AutomaticTimeSyncEnabled"
 SET_TIME_ACTION = "org.freedesktop.timedate1.set-time"
-OWN_ACTION = "io.github.daywheel.daywheel.set-clock"
-# Where polkit reads actions from; the program's own is there only once it is installed.
-OWN_ACTION_FILE = "/usr/share/polkit-1/actions/io.github.daywheel.daywheel.policy"
 # Turning automatic time off and setting the clock after it: the stop job, then SetTime retried.
 TURN_OFF_TIMEOUT = 15.0
 # How long a slow NTP unit takes to stop, from SetNTP's answer; a SetTime sent at once is refused.
@@ -90,8 +87,9 @@ class ClockSettingTest(e2e.DaywheelTest):
         self.assertEqual(len(self.system.read_log()), len(found), "the log and the bus agree")
         return found
 
-    def assertSentAsAsked(self, call):
-        self.assertEqual(call["args"][1:], [False, True], "absolute, interactive")
+    def assertSentAsAsked(self, call, interactive=True):
+        """An absolute time, that lets timedated prompt unless the program holds an authorisation."""
+        self.assertEqual(call["args"][1:], [False, interactive], "absolute, interactive" if interactive else "absolute")
         return local(call["args"][0] * 1000)
 
     def wait_for_set_clock(self, app, what):
@@ -270,7 +268,8 @@ class AutomaticTimeOnTest(ClockSettingTest):
                     self.assertEqual(len(self.system.read_log()), 1, "no SetTime while the unit stops")
                     self.system.hold_jobs(False)
 
-                sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
+                # polkit authorises root as asked beforehand: the calls after the question may not prompt.
+                sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"), interactive=False)
                 now = local(self.system.now_ns())
                 # Told that automatic time is off now, and how to have it back.
                 note = self.wait_for_note(app, box)
@@ -284,7 +283,7 @@ class AutomaticTimeOnTest(ClockSettingTest):
                     self.assertEqual(sent.replace(microsecond=0), wanted)
                     self.assertLess(abs(now - wanted), datetime.timedelta(seconds=TURN_OFF_TIMEOUT))
                 self.assertEqual([(c["args"], c["answer"]["error"]) for c in self.system.read_calls("SetNTP")],
-                                 [([False, True], None)])
+                                 [([False, False], None)])
                 state = self.system.unit_state()
                 self.assertEqual((state["ActiveState"], state["UnitFileState"]), ("inactive", "disabled"))
                 self.assertFalse(self.timedated_property("NTP"))
@@ -311,7 +310,7 @@ class AutomaticTimeOnTest(ClockSettingTest):
             self.assertIsNone(app.proc.poll(), "the program ended with automatic time off and the clock not set")
             self.system.hold_jobs(False)
 
-            sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
+            sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"), interactive=False)
             self.assertEqual(sent.date(), datetime.date(2005, 3, 12))
             self.assertEqual(local(self.system.now_ns()).date(), datetime.date(2005, 3, 12))
             # The note is read before the program ends, which it then does by itself.
@@ -362,21 +361,22 @@ class PolkitTest(ClockSettingTest):
             self.assertBoxSays(box, "question")
             self.turn_off_and_set(app, box)
 
-            sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"))
+            sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set"), interactive=False)
             self.assertBoxSays(self.wait_for_note(app, box), "turned off")
             wanted = datetime.datetime(2024, 3, 5, 7, 30, 0, tzinfo=ZONE)
             self.assertEqual(sent.replace(microsecond=0), wanted)
             self.assertLess(abs(local(self.system.now_ns()) - wanted), datetime.timedelta(seconds=TURN_OFF_TIMEOUT))
             state = self.system.unit_state()
             self.assertEqual((state["ActiveState"], state["UnitFileState"]), ("inactive", "disabled"))
-            # Our own action where it is installed; else timedated's set-time, which implies set-ntp.
-            installed = os.path.exists(OWN_ACTION_FILE)
+            # timedated's own set-time, which implies set-ntp: asked first without a prompt, then with
+            # one, which polkit keeps; SetNTP and SetTime then go out without leave to prompt.
             program = self.system.read_calls("SetTime")[0]["sender"]
-            asked = [c["args"][1] for c in self.system.read_calls("CheckAuthorization") if c["sender"] == program]
-            self.assertEqual(asked, [OWN_ACTION] if installed else [OWN_ACTION, SET_TIME_ACTION])
-            action = OWN_ACTION if installed else SET_TIME_ACTION
-            self.assertEqual([p["action_id"] for p in app.agent.prompts()], [action], "one prompt")
-            self.assertEqual(self.system.read_calls("SetNTP")[0]["answer"]["error"], None)
+            asked = [(c["args"][1], c["args"][3]) for c in self.system.read_calls("CheckAuthorization")
+                     if c["sender"] == program]
+            self.assertEqual(asked, [(SET_TIME_ACTION, 0), (SET_TIME_ACTION, 1)])
+            self.assertEqual([p["action_id"] for p in app.agent.prompts()], [SET_TIME_ACTION], "one prompt")
+            self.assertEqual([(c["args"], c["answer"]["error"]) for c in self.system.read_calls("SetNTP")],
+                             [([False, False], None)])
 
     def test_input_while_polkit_asks_is_dropped_and_stays_dropped_after_the_answer(self):
         with self.running("2024-03-05T10:15:00", services="real", unprivileged=True, agent="later") as app:

@@ -291,6 +291,11 @@ private slots:
     void turningAutomaticTimeOff();
     void aCloseRequestWaitsForTheClockToBeSet();
     void aPolkitCheckWithoutAnAnswerIsWithdrawn();
+    void turningOffWaitsForALateAnswer();
+
+    // The connection to the bus lost while SetTime is out.
+    void aLostConnectionIsNoMissingTimeService_data();
+    void aLostConnectionIsNoMissingTimeService();
 
 private:
     qint64 m_realMinusBoot = 0;
@@ -500,9 +505,10 @@ void TestHostWriter::turningAutomaticTimeOff_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("the unit stops at once") << 0 << "";
     QTest::newRow("the unit takes a while") << 300 << "";
+    // Said as it is: automatic time is still on, and nothing changed.
     QTest::newRow("the unit never stops") << -1
-        << "Automatic time synchronisation was turned off, but the system clock was not changed: the system did "
-           "not finish turning it off in time. Try setting the clock again.";
+        << "The system clock was not changed: the system did not turn automatic time synchronisation off in time, "
+           "and it is still on.";
 }
 
 void TestHostWriter::turningAutomaticTimeOff()
@@ -601,6 +607,55 @@ void TestHostWriter::aPolkitCheckWithoutAnAnswerIsWithdrawn()
     QVERIFY(ntpIsOn());
     QCOMPARE(ntpUnitState(), QStringLiteral("active enabled"));
     QVERIFY(qAbs(clock.now().msecsTo(before)) < waited.elapsed() + 1000);
+}
+
+// timedated 257 answers SetNTP only once the NTP unit has stopped, here 6 s after
+// the call: the program waits for that answer within its step's time.
+void TestHostWriter::turningOffWaitsForALateAnswer()
+{
+    turnAutomaticTimeOn();
+    HostClock clock(QDBusConnection::systemBus());
+    const qsizetype callsBefore = setTimeCount();
+    QCOMPARE(clock.setClock(request(kBerlinMorning)).outcome, SetClockResult::Outcome::AutomaticSyncOn);
+    QElapsedTimer waited;
+    waited.start();
+    const SetClockResult result = clock.turnOffAutomaticSyncAndSet(request(kBerlinMorning));
+    qInfo("waited %lld ms", waited.elapsed());
+    QVERIFY2(result.ok(), qPrintable(result.reason));
+    QVERIFY(waited.elapsed() >= 5000);
+    QVERIFY(!ntpIsOn());
+    QVERIFY(qAbs(clock.now().msecsTo(kBerlinMorning)) < 5000);
+    QCOMPARE(setTimeCount(), callsBefore + 2);
+}
+
+void TestHostWriter::aLostConnectionIsNoMissingTimeService_data()
+{
+    QTest::addColumn<bool>("timedatedSets");
+    QTest::newRow("timedated set the clock") << true;
+    QTest::newRow("timedated did not") << false;
+}
+
+// The bus goes while SetTime is out (its daemon is killed): the request reached
+// timedated, which may or may not have set the clock. The program says which, as
+// the clock reads, and never sets it itself, which root could.
+void TestHostWriter::aLostConnectionIsNoMissingTimeService()
+{
+    QFETCH(bool, timedatedSets);
+    const QDateTime before = QDateTime::currentDateTime();
+    HostClock clock(QDBusConnection::systemBus(), 5s);
+    const pid_t bus = pid_t(qEnvironmentVariableIntValue("DAYWHEEL_TEST_BUS_PID"));
+    QVERIFY(bus > 1);
+    QTimer::singleShot(500ms, [bus] { QCOMPARE(::kill(bus, SIGKILL), 0); });
+    const SetClockResult result = clock.setClock(request(kBerlinMorning));
+    QCOMPARE(setTimeCalls().size(), 1);
+    if (timedatedSets) {
+        QVERIFY2(result.ok(), qPrintable(result.reason));
+        QCOMPARE(result.reason, connectionLostButClockSet());
+        QVERIFY(qAbs(clock.now().msecsTo(kBerlinMorning)) < 5000);
+    } else {
+        QCOMPARE(result.reason, clockNotChanged(connectionLost()));
+        QVERIFY(qAbs(clock.now().msecsTo(before)) < 5000);
+    }
 }
 
 QTEST_MAIN(TestHostWriter)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root and packs it as a .deb, then checks that
-# both hold the program, its desktop entry, metainfo, icon, manual page and polkit
-# action; that the desktop's validators, polkit's DTD and man find nothing to say
+# both hold the program, its desktop entry, metainfo, icon and manual page, and no
+# polkit action of its own; that the desktop's validators and man find nothing to say
 # about them; that lintian finds no error in the .deb and no warning that
 # packaging/README.md does not explain; and that cpack refuses to pack without
 # dpkg-shlibdeps rather than drop the library dependencies.
@@ -11,15 +11,13 @@ source=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-policy=usr/share/polkit-1/actions/io.github.daywheel.daywheel.policy
 man_page=usr/share/man/man1/daywheel.1.gz
 metainfo=usr/share/metainfo/io.github.daywheel.daywheel.metainfo.xml
 files=(usr/bin/daywheel
        usr/share/applications/daywheel.desktop
        "$metainfo"
        usr/share/icons/hicolor/scalable/apps/daywheel.svg
-       "$man_page"
-       "$policy")
+       "$man_page")
 fail=0
 expect_files() {
     for f in "${files[@]}" "${@:3}"; do
@@ -51,28 +49,17 @@ clean sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$1" >/dev/null' sh "$
 whatis=$(lexgrog "$page" 2>&1) || true
 [[ "$whatis" == *': "daywheel - '* ]] || { echo "lexgrog finds no NAME line: $whatis"; fail=1; }
 
-# The polkit action: valid against polkit's own DTD, and every action it implies is
-# one that systemd-timedated really checks (a misspelt one would only ask twice).
-dtd=/usr/share/polkit-1/policyconfig-1.dtd
-timedated_actions=/usr/share/polkit-1/actions/org.freedesktop.timedate1.policy
-action="$scratch/install/$policy"
-clean xmllint --noout --nonet --dtdvalid "$dtd" "$action"
-implied=$(xmllint --nonet --xpath \
-    'string(//action[@id="io.github.daywheel.daywheel.set-clock"]/annotate[@key="org.freedesktop.policykit.imply"])' \
-    "$action" 2>&1) || true
-[[ -n "$implied" ]] || { echo "the set-clock action implies nothing: $implied"; fail=1; }
-for id in $implied; do
-    [[ "$(xmllint --nonet --xpath "count(//action[@id='$id'])" "$timedated_actions")" == 1 ]] \
-        || { echo "the set-clock action implies $id, which $timedated_actions does not define"; fail=1; }
-done
+# No polkit action or rule of its own: the site's rules for timedated's actions decide.
+if [[ -e "$scratch/install/usr/share/polkit-1" ]]; then
+    echo "the install holds polkit files:"; find "$scratch/install/usr/share/polkit-1"; fail=1
+fi
 
 out=$(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pack" 2>&1) \
     || { echo "cpack failed:"; echo "$out"; exit 1; }
 deb=$(ls "$scratch"/pack/daywheel_*.deb)
 dpkg -x "$deb" "$scratch/unpacked"
 expect_files "$scratch/unpacked" "the .deb" usr/share/doc/daywheel/copyright usr/share/doc/daywheel/changelog.gz
-cmp -s "$scratch/install/$policy" "$scratch/unpacked/$policy" \
-    || { echo "the .deb holds another polkit action than the install"; fail=1; }
+[[ ! -e "$scratch/unpacked/usr/share/polkit-1" ]] || { echo "the .deb holds polkit files"; fail=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6dbus6 qt6-qpa-plugins libqt6svg6 "qt6-base-abi (="; do
     [[ "$depends" == *"$needed"* ]] || { echo "the .deb does not depend on $needed: $depends"; fail=1; }
