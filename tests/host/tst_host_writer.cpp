@@ -2,6 +2,7 @@
 // system bus, with the test shim standing in for the machine's clock. Each CTest
 // registration starts timedated in one behaviour and runs the functions made for it.
 #include "doubles/recording_message_box.h"
+#include "host/on_the_test_clock.h"
 #include "system/clock_refusals.h"
 #include "system/host_clock.h"
 #include "controls/day_cell.h"
@@ -33,14 +34,6 @@ using namespace daywheel;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Without the shim and the private bus this test would set the machine's own clock.
-void refuseToRunOnTheRealClock()
-{
-    if (!dlsym(RTLD_DEFAULT, "daywheel_timeshift_offset_ns") || !qEnvironmentVariableIsSet("DAYWHEEL_TIMESHIFT_FILE")
-        || !qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"))
-        qFatal("tst_host_writer runs only inside tests/support/test_system.py (shim and private bus)");
-}
 
 // The machine's own clock against the time since boot: the raw system call goes
 // past the shim, and only a step of the machine's clock moves this by much.
@@ -260,7 +253,7 @@ struct HostForm {
 class TestHostWriter : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { refuseToRunOnTheRealClock(); }
+    void initTestCase() { test::refuseToRunOnTheRealClock("tst_host_writer"); }
     void init()
     {
         m_realMinusBoot = realMinusBootNs();

@@ -11,6 +11,7 @@ does, and answers each BeginAuthentication as told:
   hold     leaves the request open until polkit cancels it
   later    leaves the request open until this agent gets SIGUSR1, then approves
            it (a user who types the password after a while)
+  slow     approves each request --delay seconds after it came
 Each request and each cancellation is one JSON line in --log, written before
 the answer, so a test can count the prompts a user would have seen.
 
@@ -37,7 +38,7 @@ AUTHORITY_IFACE = "org.freedesktop.PolicyKit1.Authority"
 AGENT_IFACE = "org.freedesktop.PolicyKit1.AuthenticationAgent"
 AGENT_PATH = "/io/github/daywheel/test/AuthenticationAgent"
 CANCELLED = "org.freedesktop.PolicyKit1.Error.Cancelled"
-MODES = ("approve", "deny", "cancel", "hold", "later")
+MODES = ("approve", "deny", "cancel", "hold", "later", "slow")
 
 
 def process_subject(pid):
@@ -71,6 +72,8 @@ class Agent(dbus.service.Object):
             self.approve(cookie, identities, reply)
         elif mode == "later":
             self.later.append((cookie, identities, reply))
+        elif mode == "slow":
+            GLib.timeout_add(int(self.args.delay * 1000), lambda: self.approve(cookie, identities, reply))
         elif mode == "deny":
             reply()
         elif mode == "cancel":
@@ -106,6 +109,7 @@ def parse_args(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pid", type=int, required=True, help="the process to be the agent for")
     parser.add_argument("--mode", choices=MODES, default="approve", help="how to answer each request")
+    parser.add_argument("--delay", type=float, default=6.0, help="in mode slow: seconds before each approval")
     parser.add_argument("--log", required=True, help="append one JSON line per request and cancellation")
     parser.add_argument("--ready-file", help="created once polkitd took the registration")
     return parser.parse_args(argv)

@@ -609,11 +609,12 @@ def parse_args(argv):
 def start_held(command, **popen_args):
     """Starts command in a process that waits, at a shell, until go() is called, so that
     something (a polkit agent) can be set up for its pid first; exec keeps the pid and
-    its start time. go(False) ends it instead, with exit code 125. Returns (process, go)."""
+    its start time. go(False) ends it instead, with exit code 125. Returns (process, go).
+    The shell is bash, whose redirections take any fd number (dash's take one digit)."""
     gate, gate_writer = os.pipe()
     try:
         proc = subprocess.Popen(
-            ["/bin/sh", "-c", f'read -r _ <&{gate} || exit {SETUP_FAILED}; exec {gate}<&-; exec "$@"', "sh", *command],
+            ["/bin/bash", "-c", f'read -r _ <&{gate} || exit {SETUP_FAILED}; exec {gate}<&-; exec "$@"', "sh", *command],
             pass_fds=(gate,), **popen_args)
     except BaseException:
         os.close(gate_writer)
