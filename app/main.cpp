@@ -1,5 +1,6 @@
 // Daywheel: a month calendar and an analog clock that can set the computer's clock.
 #include "app/command_line.h"
+#include "app/end_signals.h"
 #include "app/platform_start.h"
 #include "app/wayland_fixed_window.h"
 #include "app/window_icon.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     daywheel::HostClock clock;
     daywheel::HostMessageBox messages;
     daywheel::Form1 window(clock, messages);
+    daywheel::endOnSignalsOnceSettled();
     window.show();
     daywheel::keepFixedWindowNormal(window);
     return app.exec();

@@ -95,6 +95,16 @@ QString refusalForBusError(const QString &name, const QString &message)
     return clockNotChanged(reasonForBusError(name, message));
 }
 
+QString clockLeftAsIs()
+{
+    return QStringLiteral("The system clock was not changed.");
+}
+
+QString clockSetAsAsked()
+{
+    return QStringLiteral("The system clock was set as asked.");
+}
+
 QString timeServiceStopped()
 {
     return QStringLiteral("the system's time service stopped before it answered.");

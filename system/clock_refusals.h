@@ -20,6 +20,12 @@ QString reasonForBusError(const QString &name, const QString &message);
 // clockNotChanged(reasonForBusError(name, message)).
 QString refusalForBusError(const QString &name, const QString &message);
 
+// How it ended when the clock was left as it was, without a reason to give (a question unanswered).
+QString clockLeftAsIs();
+
+// How it ended when the clock was set as asked.
+QString clockSetAsAsked();
+
 // The reason when timedated left the bus during the attempt (it stopped, or was stopped).
 QString timeServiceStopped();
 

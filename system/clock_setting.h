@@ -21,4 +21,12 @@ bool setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, co
 // asks this first, so that a press then starts no second setting inside the first.
 bool settingTheClock();
 
+// The program is asked to end by `signal` (SIGTERM as a session ends, SIGINT,
+// SIGHUP). While the clock is being set, that runs to its end first, so that
+// automatic time is never left off with the clock unset: no question is asked
+// (the answer is to leave the clock), an open box closes, how it ended is one
+// line on stderr instead of a box, and the program then ends by the signal.
+// Otherwise it ends by the signal at once.
+void endOnceSettled(int signal);
+
 }  // namespace daywheel

@@ -2,6 +2,7 @@
 
 #include "system/modal_box.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace daywheel {
@@ -11,6 +12,13 @@ namespace {
 const QString kTitle = QStringLiteral("Daywheel");
 
 }  // namespace
+
+void closeOpenBoxes()
+{
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *box = qobject_cast<ModalBox *>(widget); box && box->isVisible())
+            box->reject();
+}
 
 void HostMessageBox::show(QWidget *owner, const QString &prompt)
 {

@@ -31,6 +31,10 @@ public:
     virtual bool ask(QWidget *owner, const QString &prompt, const GoAhead &goAhead, const LeaveAsIs &leaveAsIs) = 0;
 };
 
+// Closes every box that is open, as its close box would: a question so answered
+// leaves everything as it is.
+void closeOpenBoxes();
+
 class HostMessageBox final : public MessageBox {
 public:
     void show(QWidget *owner, const QString &prompt) override;

@@ -11,6 +11,7 @@ The real services need root: as anyone else the tests that need them are skipped
 """
 import datetime
 import os
+import signal
 import sys
 import time
 import unittest
@@ -434,6 +435,77 @@ class PolkitTest(ClockSettingTest):
             self.assertNotIn(self.system.timedated_pid(), (None, killed), "the bus started a new timedated")
             self.assertEqual([p["action_id"] for p in app.agent.prompts()], [SET_TIME_ACTION])
             self.assertNoMoreBoxes(app)
+
+
+@needs_root
+class EndSignalTest(ClockSettingTest):
+    """SIGTERM (a session that ends sends it), SIGINT or SIGHUP while "Set the time" turns
+    automatic time off: the step runs to its end, one line on stderr says how it ended, no
+    box opens, and the program then ends by the signal. NTP and the clock agree with the line."""
+
+    REFERENCES = ("question",)
+    LEFT = "The system clock was not changed."
+    TURNED_OFF = ("The clock is set, and automatic time synchronisation is now off. To turn it on again, use the "
+                  "system's date and time settings, or run: timedatectl set-ntp true")
+    # The stage, and whether the clock is set (and NTP off) in the end.
+    STAGES = [
+        ("before the question", False),  # the first SetTime is out (the fake timedated answers it late)
+        ("at the question", False),
+        ("after SetNTP", True),  # NTP's unit is stopping: the clock is set all the same
+        ("after SetTime", True),  # the note that automatic time is off is open
+    ]
+
+    def test_a_signal_at_each_stage_ends_the_program_once_the_step_is_done(self):
+        for stage, set_ in self.STAGES:
+            for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+                with self.subTest(stage, signal=sig.name):
+                    self.end_at(stage, sig, set_)
+
+    def end_at(self, stage, sig, set_):
+        late = stage == "before the question"
+        system = dict(ntp=True, timedated_args=["--answer-delay=2"]) if late else dict(services="real", ntp=True)
+        with self.running("2024-03-05T10:15:00", **system) as app:
+            offset = timeshift.read_offset(self.system.shift_file)
+            self.set_time_fields(app, "7", "30", "0")
+            app.click(dw.COMMAND6)
+            if late:
+                dw.wait_until(self.system.read_log, dw.STEP_TIMEOUT, "the SetTime call")
+            else:
+                box = self.wait_for_box(app)
+                self.assertBoxSays(box, "question")
+                if stage != "at the question":
+                    self.system.hold_jobs(True)
+                    self.turn_off_and_set(app, box)
+                    dw.wait_until(lambda: [c for c in self.system.read_calls("SetNTP") if c["answer"]],
+                                  dw.STEP_TIMEOUT, "SetNTP answered")
+                    if stage == "after SetTime":
+                        self.system.hold_jobs(False)
+                        self.wait_for_note(app, box)
+            app.proc.send_signal(sig)
+            if stage == "after SetNTP":
+                time.sleep(SLOW_JOB)
+                self.assertIsNone(app.proc.poll(), "the program ended with automatic time off and the clock not set")
+                self.assertNoMoreBoxes(app)
+                self.system.hold_jobs(False)
+            boxes = []
+
+            def ended():
+                boxes.extend(w for w in app.top_levels() if w.id != app.window.id and stage != "after SetTime")
+                return app.proc.poll() is not None
+
+            dw.wait_until(ended, TURN_OFF_TIMEOUT, "the program to end")
+            self.assertEqual(app.proc.returncode, -sig, app.output())
+            self.assertEqual(boxes, [], "no box after the signal")
+            said = [line for line in app.output().splitlines() if line.startswith("daywheel:")]
+            self.assertEqual(said, ["daywheel: %s: %s" % (sig.name, self.TURNED_OFF if set_ else self.LEFT)])
+            ntp = self.timedated_property("NTP")
+            if set_:
+                self.assertFalse(ntp)
+                wanted = datetime.datetime(2024, 3, 5, 7, 30, 0, tzinfo=ZONE)
+                self.assertLess(abs(local(self.system.now_ns()) - wanted), datetime.timedelta(seconds=TURN_OFF_TIMEOUT))
+            else:
+                self.assertTrue(ntp)
+                self.assertEqual(timeshift.read_offset(self.system.shift_file), offset, "the clock stays")
 
 
 class BusyWaitTest(ClockSettingTest):

@@ -122,6 +122,13 @@ class TimeDated(dbus.service.Object):
     def SetTime(self, usec_utc, relative, interactive, reply, error):
         # Logged before answering, so a caller that got its answer finds the line.
         self.log(usec_utc, relative, interactive)
+        if self.args.answer_delay:
+            GLib.timeout_add(int(self.args.answer_delay * 1000),
+                             lambda: self.answer_set_time(usec_utc, relative, reply, error) and False)
+        else:
+            self.answer_set_time(usec_utc, relative, reply, error)
+
+    def answer_set_time(self, usec_utc, relative, reply, error):
         if self.args.no_reply:
             self.unanswered.append((reply, error))
             return
@@ -220,6 +227,8 @@ def parse_args(argv):
     parser.add_argument("--refuse", metavar="ERRORNAME", help="answer every SetTime with this D-Bus error")
     parser.add_argument("--message", default="Refused by the test timedated", help="message for --refuse")
     parser.add_argument("--no-reply", action="store_true", help="never answer SetTime")
+    parser.add_argument("--answer-delay", type=float, default=0.0, metavar="SECONDS",
+                        help="SetTime is answered this long after the call")
     parser.add_argument("--set-without-reply", action="store_true",
                         help="SetTime sets the clock and is never answered (as when the bus goes meanwhile)")
     parser.add_argument("--ntp", action="store_true",
