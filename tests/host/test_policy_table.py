@@ -145,7 +145,7 @@ def attempt(action, rule_name, agent, who):
         return {
             "said": json.loads(out),
             "prompts": [p["action_id"] for p in polkit_agent.prompts()],
-            "calls": [(c["member"], c["args"], c["answer"] and c["answer"]["error"])
+            "calls": [(c["member"], c["args"], c["answer"] and c["answer"]["error"], c["allow_interactive"])
                       for c in system.read_calls() if c["member"] in ("SetNTP", "SetTime")],
             "set": clock_set(system, action),
             "ntp": ntp_on(system),
@@ -183,6 +183,9 @@ class PolicyTableTest(unittest.TestCase):
         self.assertEqual((program["set"], program["ntp"]), (set_, ntp_after), detail)
         # The program's reason is its words for timedated's own last answer.
         last_error = alone["calls"][-1][2] if alone["calls"] else None
+        # Leave to prompt, in the argument and the message's flag alike.
+        for member, args, _, flag in program["calls"]:
+            self.assertEqual(args[-1], flag, f"{member}'s argument and flag disagree: {detail}")
         words = WORDS[last_error] if not set_ else None
         self.assertEqual(program["said"]["messages"], [message] if message else [], detail)
         if words:
@@ -196,7 +199,7 @@ class PolicyTableTest(unittest.TestCase):
         if action == "turn off" and program["prompts"] and rule_name != "AUTH_ADMIN":
             # Asked beforehand, about set-time itself; the calls after the question then may not prompt.
             self.assertEqual(program["prompts"], [SET_TIME], detail)
-            for member, args, _ in program["calls"][1:]:
+            for member, args, _, _ in program["calls"][1:]:
                 self.assertFalse(args[-1], f"{member} sent interactive after the authorisation: {detail}")
         if rule_name == "AUTH_ADMIN" and action == "turn off" and agent in ("approve", "slow"):
             self.assertEqual(program["prompts"], [SET_NTP, SET_TIME], detail)

@@ -406,7 +406,9 @@ class Manager(dbus.service.Object):
         append_line(self.args.bus_log, {
             "type": "call", "sender": message.get_sender(), "serial": message.get_serial(),
             "destination": message.get_destination(), "interface": message.get_interface(),
-            "member": message.get_member(), "signature": message.get_signature(), "args": bus_service.plain(args)})
+            "member": message.get_member(), "signature": message.get_signature(), "args": bus_service.plain(args),
+            # The message's own leave to prompt, which systemd takes as interactive as the argument.
+            "allow_interactive": bool(message.get_allow_interactive_authorization())})
         if (message.get_interface(), message.get_member(), message.get_signature()) == (WATCHED[0], "SetTime", "xbb"):
             append_line(self.args.settime_log, {"usec_utc": int(args[0]), "relative": bool(args[1]),
                                                 "interactive": bool(args[2])})

@@ -457,7 +457,8 @@ class TestSystem:
 
     def read_calls(self, member=None):
         """Calls to timedated and polkit as the bus carried them, each with its answer (None while unanswered):
-        {"sender", "serial", "interface", "member", "args", "answer": {"error": NAME or None, "args": [...]}}."""
+        {"sender", "serial", "interface", "member", "args", "allow_interactive" (the message's flag),
+         "answer": {"error": NAME or None, "args": [...]}}."""
         self._sync()
         calls, answers = [], {}
         for record in _read_json_lines(self.bus_log):
@@ -469,7 +470,8 @@ class TestSystem:
         for call in calls:
             if member is None or call["member"] == member:
                 answer = answers.get((call["sender"], call["serial"]))
-                result.append({key: call[key] for key in ("sender", "serial", "interface", "member", "args")} | {
+                result.append({key: call[key] for key in ("sender", "serial", "interface", "member", "args",
+                                                          "allow_interactive")} | {
                     "answer": answer and {"error": answer.get("error"), "args": answer["args"]}})
         return result
 
