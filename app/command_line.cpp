@@ -1,7 +1,13 @@
 #include "app/command_line.h"
 
+#include "system/visible_text.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace daywheel {
 
@@ -16,20 +22,95 @@ constexpr char kUsage[] =
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
+// Qt's own options, as QGuiApplication, QApplication and the X11 platform take them
+// out of the arguments; read here only to be let through to Qt, with their values.
+// A display is needed before Qt reads them, and an unknown option is to be told
+// as such without one.
+struct QtOption {
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true}, {"qwindowicon", true}, {"session", true},
+    {"style", true}, {"stylesheet", true}, {"reverse", false}, {"testability", false}, {"widgetcount", false},
+    // The X11 platform's, and the short forms QGuiApplication takes there.
+    {"display", true}, {"name", true}, {"visual", true}, {"geometry", true}, {"title", true}, {"icon", true},
+    {"nograb", false}, {"dograb", false},
+};
+
+// Writes `text` to stdout: 0, or 1 with one line on stderr where it cannot be written
+// (a full disk, a closed pipe), as coreutils answer.
+int answer(const char *text)
+{
+    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "daywheel: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
+int refuse(const QString &error)
+{
+    std::fprintf(stderr, "daywheel: %s\n%s", qPrintable(visibleText(error)), kUsage);
+    return 2;
+}
+
+// The argument as given for an option the parser names without its dashes.
+QString asGiven(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        QStringView bare(argument);
+        while (bare.startsWith(u'-'))
+            bare = bare.sliced(1);
+        if (bare.left(bare.indexOf(u'=')) == name)
+            return argument;
+    }
+    return name;
+}
+
+QString unexpected(const QString &argument)
+{
+    return argument.startsWith(u'-') ? QStringLiteral("unknown option '%1'").arg(argument)
+                                     : QStringLiteral("unexpected argument '%1'").arg(argument);
+}
+
 }  // namespace
 
-std::optional<int> answerHelpOrVersion(int argc, const char *const argv[])
+std::optional<int> readCommandLine(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("daywheel " DAYWHEEL_VERSION);
-            return 0;
-        }
+    // An application of the core alone, on a copy: argc and argv reach the window's
+    // application as they came.
+    int count = argc;
+    std::vector<char *> copy(argv, argv + argc + 1);
+    const QCoreApplication core(count, copy.data());
+    const QStringList arguments = QCoreApplication::arguments();
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({help, version});
+    for (const QtOption &qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return refuse(unexpected(asGiven(arguments, parser.unknownOptionNames().constFirst())));
+        QString error = parser.errorText();  // a value missing, or one given to --help
+        error[0] = error[0].toLower();
+        return refuse(error.chopped(error.endsWith(u'.') ? 1 : 0));
+    }
+    if (parser.isSet(help))
+        return answer(kUsage);
+    if (parser.isSet(version))
+        return answer("daywheel " DAYWHEEL_VERSION "\n");
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(unexpected(parser.positionalArguments().constFirst()));
     return std::nullopt;
 }
 
@@ -37,10 +118,7 @@ std::optional<int> refuseLeftOver(const QStringList &arguments)
 {
     if (arguments.size() < 2)
         return std::nullopt;
-    const QString &first = arguments[1];
-    const char *what = first.startsWith(u'-') ? "unknown option" : "unexpected argument";
-    std::fprintf(stderr, "daywheel: %s '%s'\n%s", what, qPrintable(first), kUsage);
-    return 2;
+    return refuse(unexpected(arguments[1]));
 }
 
 }  // namespace daywheel

@@ -13,7 +13,7 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = daywheel::answerHelpOrVersion(argc, argv))
+    if (const auto status = daywheel::readCommandLine(argc, argv))
         return *status;
     daywheel::watchPlatformStart();
     QApplication app(argc, argv);  // takes Qt's own options out of argv

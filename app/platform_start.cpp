@@ -1,5 +1,7 @@
 #include "app/platform_start.h"
 
+#include "system/visible_text.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
@@ -33,11 +35,11 @@ const Held *platformSaid(bool loader)
 // ("could not connect to display :1") before the plugin loader's and the fatal text.
 QString reason(const QString &fatal)
 {
-    const Held *said = platformSaid(false);
-    if (!said)
-        said = platformSaid(true);
-    QString why = (said ? said->text : fatal.section(u'\n', 0, 0)).trimmed();
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    const Held *platform = platformSaid(false);
+    const Held *said = platform ? platform : platformSaid(true);
+    QString why = visibleText((said ? said->text : fatal.section(u'\n', 0, 0)).trimmed());
+    // Where the platform itself found no display to talk to; not where no such platform is there.
+    if (platform && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         why += QStringLiteral(" (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     return why;
 }

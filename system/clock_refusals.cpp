@@ -1,5 +1,7 @@
 #include "system/clock_refusals.h"
 
+#include "system/visible_text.h"
+
 #include <QtGlobal>
 #include <array>
 #include <cerrno>
@@ -18,7 +20,7 @@ const char kAutomaticSync[] = "org.freedesktop.timedate1.AutomaticTimeSyncEnable
 
 // A quoted text longer than this is cut, so that the box stays a readable size.
 constexpr qsizetype kLongestQuote = 40;
-// A service's own message is shown by its first line, cut to this many characters.
+// A service's own message is shown by its first line, and its error's name, each cut to this many characters.
 constexpr qsizetype kLongestServiceLine = 100;
 
 constexpr std::array kBusRefusals{
@@ -79,15 +81,19 @@ QString reasonForBusError(const QString &name, const QString &message)
     for (const Refusal &r : kBusRefusals)
         if (name == QLatin1String(r.name))
             return QString::fromUtf8(r.reason);
-    // A service's message can be a whole traceback, or thousands of characters: the box
-    // gets one short line of it, and whoever looks into the matter the whole text.
-    qWarning("The system's time service answered %s: %s", qUtf8Printable(name), qUtf8Printable(message));
-    QString line = cutShort(firstLine(message), kLongestServiceLine);
+    // A service's message can be a whole traceback, or thousands of characters, and its
+    // error's name up to 255: the box gets the name and one line of the message, each cut
+    // short, and whoever looks into the matter the whole of both. Neither may drive a
+    // terminal nor turn text round.
+    qWarning("The system's time service answered %s: %s", qUtf8Printable(visibleText(name)),
+             qUtf8Printable(visibleText(message)));
+    const QString shownName = cutShort(visibleText(name), kLongestServiceLine);
+    QString line = cutShort(visibleText(firstLine(message)), kLongestServiceLine);
     while (line.endsWith(u'.'))
         line.chop(1);
     if (line.isEmpty())
-        return QStringLiteral("the system's time service answered %1.").arg(name);
-    return QStringLiteral("the system's time service answered %1 (%2).").arg(name, line);
+        return QStringLiteral("the system's time service answered %1.").arg(shownName);
+    return QStringLiteral("the system's time service answered %1 (%2).").arg(shownName, line);
 }
 
 QString refusalForBusError(const QString &name, const QString &message)

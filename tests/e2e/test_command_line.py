@@ -48,11 +48,18 @@ class CommandLineTest(unittest.TestCase):
             env.pop(name, None)
         return env
 
-    def answer(self, args, env):
+    def answer(self, args, env, stdout=subprocess.PIPE):
         """The program run to its end: (status, stdout, stderr)."""
-        done = subprocess.run([DAYWHEEL] + args, env=env, capture_output=True, text=True,
+        done = subprocess.run([DAYWHEEL] + args, env=env, stdout=stdout, stderr=subprocess.PIPE, text=True,
                               timeout=ANSWER_TIMEOUT, stdin=subprocess.DEVNULL)
         return done.returncode, done.stdout, done.stderr
+
+    def test_an_answer_that_cannot_be_written_is_an_error(self):
+        # As coreutils answer: a full disk is no success.
+        for args in (["--help"], ["--version"]):
+            with self.subTest(args=args), open("/dev/full", "w") as full:
+                status, _, err = self.answer(args, self.environment(), stdout=full)
+                self.assertEqual((status, err), (1, "daywheel: write error: No space left on device\n"))
 
     def test_help_and_version_print_and_exit_without_a_window(self):
         # Without a display too: they need none, so no window can have opened.
@@ -74,14 +81,48 @@ class CommandLineTest(unittest.TestCase):
             (["-h"], "unknown option '-h'"),
             (["2024"], "unexpected argument '2024'"),
             (["-reverse", "extra"], "unexpected argument 'extra'"),  # Qt's option is taken, the word stays
+            (["-platform"], "missing value after '-platform'"),
+            (["--help=all"], "unexpected value after '--help'"),
+            # Shown escaped: a terminal's colour, a right-to-left override, a line's end.
+            (["--\x1b[31mx"], "unknown option '--\\e[31mx'"),
+            (["--\u202ex"], "unknown option '--\\u202Ex'"),
+            (["one\ntwo"], "unexpected argument 'one\\ntwo'"),
         ]
+        # Read before the window opens: the same without a display.
         for args, error in cases:
+            for display in (True, False):
+                with self.subTest(args=args, display=display):
+                    status, out, err = self.answer(args, self.environment(display))
+                    self.assertEqual((status, out), (2, ""))
+                    lines = err.splitlines(keepends=True)
+                    self.assertEqual(lines[0], "daywheel: %s\n" % error)
+                    self.assertEqual(lines[1], USAGE)
+
+    # Qt's own options, which Qt takes as the window opens: each is let through to it.
+    QT_OPTIONS = [
+        ["-platform", "xcb"], ["--platform", "xcb"], ["-platformpluginpath", "/nonexistent"],
+        ["-platformtheme", "none"], ["-plugin", "none"], ["-qwindowgeometry", "+30+40"], ["-geometry", "+30+40"],
+        ["-qwindowtitle", "Zeitrad"], ["-title", "Zeitrad"], ["-qwindowicon", "/nonexistent.png"],
+        ["-icon", "/nonexistent.png"], ["-session", "test_1"], ["-style", "Fusion"], ["-style=Fusion"],
+        ["-stylesheet", "/dev/null"], ["-stylesheet=/dev/null"], ["-reverse"], ["-testability"], ["-widgetcount"],
+        ["-name", "daywheel-test"], ["-visual", "none"], ["-nograb"], ["-dograb"],
+    ]
+
+    def test_each_of_qts_own_options_is_left_to_qt(self):
+        for args in self.QT_OPTIONS + [["-display", self.desktop.display]]:
             with self.subTest(args=args):
-                status, out, err = self.answer(args, self.environment())
-                self.assertEqual((status, out), (2, ""))
-                lines = err.splitlines(keepends=True)
-                self.assertEqual(lines[0], "daywheel: %s\n" % error)
-                self.assertEqual(lines[1], USAGE)
+                proc = subprocess.Popen([DAYWHEEL] + args, env=self.environment(), stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                try:
+                    def mapped():
+                        if proc.poll() is not None:
+                            raise AssertionError("exited with %s: %s" % (proc.returncode, proc.stderr.read()))
+                        return self.desktop.tool("xdotool", "search", "--onlyvisible", "--pid", str(proc.pid),
+                                                 check=False).split()
+
+                    wait_until(mapped, dw.START_TIMEOUT, "a window of daywheel %s" % " ".join(args))
+                finally:
+                    stop_process(proc)
 
     def window_with(self, args, env):
         """Starts the program with args; returns it and its main window once shown."""
@@ -116,15 +157,18 @@ class CommandLineTest(unittest.TestCase):
         # Qt alone aborts here with a core dump (status 134) after a screenful of text.
         unused = ":%d" % (int(self.desktop.display[1:]) + 1000)
         cases = [
-            ({}, "daywheel: cannot open the window: could not connect to display "
-                 "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n"),
-            ({"DISPLAY": unused}, "daywheel: cannot open the window: could not connect to display %s\n" % unused),
+            ({}, [], "daywheel: cannot open the window: could not connect to display "
+                     "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n"),
+            ({"DISPLAY": unused}, [], "daywheel: cannot open the window: could not connect to display %s\n" % unused),
+            # No such platform: the display's variables have nothing to do with it.
+            ({}, ["-platform", "xyz"], 'daywheel: cannot open the window: Could not find the Qt platform plugin "xyz" '
+                                       'in ""\n'),
         ]
-        for more, line in cases:
-            with self.subTest(env=more):
+        for more, args, line in cases:
+            with self.subTest(env=more, args=args):
                 env = self.environment(display=False)
                 env.update(more)
-                status, out, err = self.answer([], env)
+                status, out, err = self.answer(args, env)
                 self.assertEqual((status, out), (1, ""))
                 self.assertEqual(err, line)
 
