@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace daywheel {
 
@@ -15,6 +17,27 @@ namespace {
 
 // The shade over the window while a sheet stands in front of it.
 const QColor kShade(0, 0, 0, 0x30);
+
+// Text from outside can hold a run of a hundred characters with no space in it (an
+// error's name). A box grows to the width of its longest run, past the screen's or
+// the window's edge: a run may break after this many characters instead.
+constexpr qsizetype kLongestRun = 30;
+
+QString wrappable(const QString &text)
+{
+    QString wrapped;
+    wrapped.reserve(text.size());
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        wrapped += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= kLongestRun && !c.isHighSurrogate()) {
+            wrapped += QChar(0x200B);  // zero width space: a place to break, drawn as nothing
+            run = 0;
+        }
+    }
+    return wrapped;
+}
 
 // The application's own palette and font, every role set: a child widget would
 // otherwise take the owner window's, which the window's design changes.
@@ -139,7 +162,7 @@ ModalBox::Shown ModalBox::platformDefault()
 
 ModalBox::ModalBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons, QWidget *owner,
                    Shown shown)
-    : QMessageBox(icon, title, text, buttons, owner), m_owner(owner), m_shown(shown)
+    : QMessageBox(icon, title, wrappable(text), buttons, owner), m_owner(owner), m_shown(shown)
 {
     setWindowModality(Qt::ApplicationModal);
 }
@@ -169,8 +192,10 @@ void ModalBox::showEvent(QShowEvent *event)
     }
 }
 
-// The box's frame centred on the owner window's frame. Until the box is mapped only the
-// window's frame is known; the window manager gives the box the same.
+// The box's frame centred on the owner window's frame, and moved inside the screen that
+// holds the window where that would reach past its edge (a window near the edge, a box
+// wider than the window). Until the box is mapped only the window's frame is known; the
+// window manager gives the box the same.
 void ModalBox::placeOverOwner()
 {
     if (!m_owner || !m_owner->window()->isVisible())
@@ -180,10 +205,13 @@ void ModalBox::placeOverOwner()
     const QRect inner = window->geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                          outer.bottom() - inner.bottom());
-    const QSize boxOuter = size().grownBy(frame);
-    const QPoint boxTopLeft(outer.x() + (outer.width() - boxOuter.width()) / 2,
-                            outer.y() + (outer.height() - boxOuter.height()) / 2);
-    setGeometry(QRect(boxTopLeft + QPoint(frame.left(), frame.top()), size()));
+    QRect boxOuter(QPoint(), size().grownBy(frame));
+    boxOuter.moveTopLeft(QPoint(outer.x() + (outer.width() - boxOuter.width()) / 2,
+                                outer.y() + (outer.height() - boxOuter.height()) / 2));
+    const QRect screen = window->screen()->availableGeometry();
+    boxOuter.moveLeft(std::max(screen.left(), std::min(boxOuter.left(), screen.right() - boxOuter.width() + 1)));
+    boxOuter.moveTop(std::max(screen.top(), std::min(boxOuter.top(), screen.bottom() - boxOuter.height() + 1)));
+    setGeometry(QRect(boxOuter.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 }  // namespace daywheel

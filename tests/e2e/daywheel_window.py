@@ -202,8 +202,10 @@ class Daywheel:
     UNSET = ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
              "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE")
 
-    def __init__(self, desktop, system, binary, unprivileged=False, agent=None, extra_env=None):
+    def __init__(self, desktop, system, binary, unprivileged=False, agent=None, extra_env=None, scale=1):
         self.desktop, self.system, self.binary = desktop, system, binary
+        # QT_SCALE_FACTOR: the window and its places in device pixels are this many times larger.
+        self.scale = scale
         self.unprivileged, self.agent_mode = unprivileged, agent
         self.extra_env = extra_env or {}  # more for the program's environment: a colour scheme, WAYLAND_DEBUG
         self.agent = None
@@ -220,6 +222,8 @@ class Daywheel:
             env["XDG_RUNTIME_DIR"] = self._runtime_dir_of_nobody()
         for name in self.UNSET:
             env.pop(name, None)
+        if self.scale != 1:
+            env["QT_SCALE_FACTOR"] = str(self.scale)
         env.update(self.extra_env)
         return env
 
@@ -249,9 +253,11 @@ class Daywheel:
         try:
             self.window = wait_until(self._main_window, START_TIMEOUT, "the Daywheel window")
             self._check_shim()
-            # Mapped is not yet painted: wait for the calendar page to show.
-            self.wait_for(lambda image: [] if page_drawn(image) else ["no page yet"], "the first frame",
-                          START_TIMEOUT)
+            # Mapped is not yet painted: wait for the calendar page to show (its pixels are
+            # read at one device pixel per logical one).
+            if self.scale == 1:
+                self.wait_for(lambda image: [] if page_drawn(image) else ["no page yet"], "the first frame",
+                              START_TIMEOUT)
             self.window.focus()
         except BaseException:
             self.__exit__()
@@ -277,7 +283,7 @@ class Daywheel:
             raise AssertionError("daywheel exited with %s before showing its window: %s"
                                  % (self.proc.returncode, self.output()))
         for window in self.top_levels():
-            if window.geometry()[2:] == CLIENT:
+            if window.geometry()[2:] == (CLIENT[0] * self.scale, CLIENT[1] * self.scale):
                 return window
         return None
 
@@ -294,7 +300,7 @@ class Daywheel:
         return self.window.grab()
 
     def click(self, r):
-        self.window.click(*centre(r))
+        self.window.click(*(self.scale * c for c in centre(r)))
 
     def today_cell(self, image=None):
         """Index of the cell showing blue, or None."""

@@ -612,6 +612,62 @@ class RefusalTest(DaywheelTest):
                                 "each refusal has its own words")
 
 
+class BoxPlacementTest(DaywheelTest):
+    """Every box stands inside the screen that holds its window, at scale 1 and 2, wherever
+    the window stands: on X11 without a window manager the program places its boxes itself,
+    centred over the window."""
+
+    # An error's name as long as one gets (D-Bus allows 255 characters): one word, no space.
+    LONG_NAME = "org.example." + "A" * 231
+    SCREEN = (2048, 1536)
+    # Where the window's top left is moved before the box opens, in parts of the window's size
+    # (x none: as far right as leaves half of it on the screen); the button that opens the box
+    # stays on the screen, and a box centred over the window would not.
+    AS_OPENED = ("as it opened", None)
+    HALF_ABOVE = ("half above the top", (0.3, -0.5))
+    HALF_LEFT = ("half past the left edge", (-0.5, 0.3))
+    HALF_RIGHT = ("half past the right edge", (None, 0.3))
+    BOXES = [
+        # the box, the fake timedated, the button that opens it, the key that closes it, the places
+        ("the refusal of a 243-character error", {"refuse": LONG_NAME, "message": "Broken"}, dw.COMMAND6, "Return",
+         [AS_OPENED, HALF_LEFT, HALF_ABOVE]),
+        ("Select a date", {}, dw.COMMAND5, "Return", [AS_OPENED, HALF_RIGHT, HALF_ABOVE]),
+        ("the question", {"ntp": True}, dw.COMMAND6, "Escape", [AS_OPENED, HALF_LEFT, HALF_ABOVE]),
+    ]
+
+    def test_every_box_inside_the_screen(self):
+        width, height = self.SCREEN
+        with Xvfb(width, height) as desktop:
+            for scale in (1, 2):
+                for name, fake, button, key, places in self.BOXES:
+                    with TestSystem(SHIM, now="2024-03-05T10:15:00", tz=TZ, **fake) as system, \
+                            dw.Daywheel(desktop, system, DAYWHEEL, scale=scale) as app:
+                        time.sleep(APART)  # the fields show the time
+                        for place, at in places:
+                            with self.subTest(scale=scale, box=name, window=place):
+                                self.open_at(app, desktop, at)
+                                app.click(button)
+                                box = self.wait_for_box(app)
+                                x, y, w, h = box.geometry()
+                                self.assertTrue(0 <= x and x + w <= width and 0 <= y and y + h <= height,
+                                                "the box %s inside the screen %s, its window at %s"
+                                                % ((x, y, w, h), self.SCREEN, app.window.geometry()))
+                                box.focus()
+                                desktop.key(key)
+                                dw.wait_until(lambda: len(app.top_levels()) == 1, dw.STEP_TIMEOUT, "the box to close")
+
+    def open_at(self, app, desktop, at):
+        if at is None:
+            return
+        _, _, w, h = app.window.geometry()
+        x = desktop.size[0] - w // 2 if at[0] is None else int(at[0] * w)
+        y = int(at[1] * h)
+        desktop.tool("xdotool", "windowmove", "--sync", str(app.window.id), str(x), str(y))
+        dw.wait_until(lambda: app.window.geometry()[:2] == (x, y), dw.STEP_TIMEOUT, "the window at %d, %d" % (x, y))
+        time.sleep(CLICK_SETTLE)  # Qt has heard of its place too
+        app.window.focus()
+
+
 def write_screenshot(path):
     """The window as it shows on X11 at 10:15:00 on 5 March 2024 in Berlin, written to path as PNG."""
     shown = datetime.datetime(2024, 3, 5, 10, 15, 0, tzinfo=ZONE)
