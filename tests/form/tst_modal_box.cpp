@@ -38,10 +38,10 @@ struct Shown {
 };
 
 // Runs a sheet over owner and, once it shows, `act`; returns the text of the button chosen.
-QString runSheet(Owner &owner, Kind kind, const std::function<void(const Shown &)> &act)
+QString runSheet(Owner &owner, Kind kind, const std::function<void(const Shown &)> &act,
+                 const QString &text = QStringLiteral("Year specified is less than supported"))
 {
-    ModalBox box(kind == Kind::Message ? QMessageBox::NoIcon : QMessageBox::Question, QStringLiteral("Daywheel"),
-                 QStringLiteral("Year specified is less than supported"),
+    ModalBox box(kind == Kind::Message ? QMessageBox::NoIcon : QMessageBox::Question, QStringLiteral("Daywheel"), text,
                  kind == Kind::Message ? QMessageBox::Ok : QMessageBox::NoButton, &owner.window,
                  ModalBox::Shown::Sheet);
     if (kind == Kind::Question) {
@@ -76,6 +76,7 @@ class TestModalBox : public QObject {
     Q_OBJECT
 private slots:
     void standsCentredInFrontInsideTheWindow();
+    void aLongWordStaysInsideTheWindow();
     void takesClicksMeantForTheWindow();
     void answersKeysAndTheCloseBox_data();
     void answersKeysAndTheCloseBox();
@@ -99,6 +100,23 @@ void TestModalBox::standsCentredInFrontInsideTheWindow()
     QVERIFY(inFront);
     const QPoint off = placed.center() - owner.window.rect().center();
     QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(QStringLiteral("off centre by %1, %2").arg(off.x()).arg(off.y())));
+}
+
+// A service's error name of 243 characters, cut to 100, has no space to wrap at: the
+// sheet wraps it all the same, inside the window, whose size is fixed.
+void TestModalBox::aLongWordStaysInsideTheWindow()
+{
+    Owner owner;
+    QRect card;
+    runSheet(owner, Kind::Message, [&](const Shown &shown) {
+        const QWidget *frame = shown.box->parentWidget();
+        card = QRect(frame->mapTo(&owner.window, QPoint(0, 0)), frame->size());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }, QStringLiteral("The system clock was not changed: the system's time service answered org.example.")
+                 + QString(87, u'A') + QStringLiteral("\u2026 (Broken)."));
+    QVERIFY2(owner.window.rect().contains(card), qPrintable(QStringLiteral("the box at %1, %2, %3 x %4")
+                                                                .arg(card.x()).arg(card.y()).arg(card.width())
+                                                                .arg(card.height())));
 }
 
 void TestModalBox::takesClicksMeantForTheWindow()
