@@ -8,6 +8,8 @@
 set -euo pipefail
 build=$1
 source=$2
+# A careful administrator's umask: what is installed must still be readable by everyone.
+umask 077
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -33,9 +35,18 @@ clean() {
     fi
 }
 
+# Folders 0755, the program 0755 and every other file 0644, whatever the umask.
+expect_modes() {
+    local wrong
+    wrong=$(cd "$1" && find . -mindepth 1 \( \( -type d ! -perm 0755 \) -o \( -path ./bin/daywheel ! -perm 0755 \) \
+                -o \( -type f ! -path ./bin/daywheel ! -perm 0644 \) \) -printf '%m %p\n')
+    [[ -z "$wrong" ]] || { echo "$2 installs with other modes than 0755 and 0644:"; echo "$wrong"; fail=1; }
+}
+
 # The README's install step: stripped, as a user installs it.
 DESTDIR="$scratch/install" cmake --install "$build" --prefix /usr --strip >/dev/null
 expect_files "$scratch/install" "cmake --install"
+expect_modes "$scratch/install/usr" "cmake --install"
 clean desktop-file-validate "$scratch/install/usr/share/applications/daywheel.desktop"
 clean appstreamcli validate --no-net --pedantic "$scratch/install/$metainfo"
 grep -qx 'Icon=daywheel' "$scratch/install/usr/share/applications/daywheel.desktop" \
@@ -59,6 +70,9 @@ out=$(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scr
 deb=$(ls "$scratch"/pack/daywheel_*.deb)
 dpkg -x "$deb" "$scratch/unpacked"
 expect_files "$scratch/unpacked" "the .deb" usr/share/doc/daywheel/copyright usr/share/doc/daywheel/changelog.gz
+# The package's own record of each file's mode, as dpkg installs it.
+wrong=$(dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--)$/ && !($1 == "-rwxr-xr-x" && $6 == "./usr/bin/daywheel")')
+[[ -z "$wrong" ]] || { echo "the .deb holds other modes than 0755 and 0644:"; echo "$wrong"; fail=1; }
 [[ ! -e "$scratch/unpacked/usr/share/polkit-1" ]] || { echo "the .deb holds polkit files"; fail=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6dbus6 qt6-qpa-plugins libqt6svg6 "qt6-base-abi (="; do
