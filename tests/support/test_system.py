@@ -167,7 +167,7 @@ class TestSystem:
 
     def __init__(self, shim, now=None, now_epoch=None, tz=None, log=None, refuse=None, message=None,
                  no_reply=False, ntp=False, timedated_args=(), keep=False, no_timedated=False, services="fake",
-                 polkit_rules=None):
+                 polkit_rules=None, preload_first=None):
         if services not in ("fake", "real"):
             raise ValueError(f"services is 'fake' or 'real', not {services!r}")
         if services == "real" and (refuse or no_reply or timedated_args):
@@ -175,6 +175,9 @@ class TestSystem:
         if polkit_rules is not None and services != "real":
             raise ValueError("site rules are for the real polkitd (services='real')")
         self.polkit_rules = polkit_rules
+        # A library the command needs loaded before the shim: a sanitizer's runtime, which must
+        # come first of all in a sanitized program.
+        self.preload_first = os.path.abspath(preload_first) if preload_first else None
         self.services = services
         self.ntp = ntp
         self.shim = os.path.abspath(shim)
@@ -245,7 +248,7 @@ class TestSystem:
             self._start_timedated(helper_env)
 
         self.env = dict(os.environ)
-        preload = " ".join(p for p in (self.shim, os.environ.get("LD_PRELOAD", "")) if p)
+        preload = " ".join(p for p in (self.preload_first, self.shim, os.environ.get("LD_PRELOAD", "")) if p)
         self.env.update({
             "DBUS_SYSTEM_BUS_ADDRESS": self.bus_address,
             "DAYWHEEL_TIMESHIFT_FILE": self.shift_file,
@@ -296,10 +299,11 @@ class TestSystem:
     def _check_shim_path(self):
         # A preload entry that fails to load is only a warning to ld.so, and the
         # program would then reach the real clock_settime.
-        if not os.path.isfile(self.shim):
-            raise SetupError(f"shim not found: {self.shim}")
-        if any(c in self.shim for c in " :"):
-            raise SetupError(f"LD_PRELOAD cannot carry a path with spaces or colons: {self.shim}")
+        for library in filter(None, (self.preload_first, self.shim)):
+            if not os.path.isfile(library):
+                raise SetupError(f"not found: {library}")
+            if any(c in library for c in " :"):
+                raise SetupError(f"LD_PRELOAD cannot carry a path with spaces or colons: {library}")
 
     def _start_timedated(self, env):
         ready = os.path.join(self.dir, "timedated.ready")
@@ -596,6 +600,8 @@ def parse_args(argv):
                         help="Debian's systemd-timedated and polkitd instead of fake_timedated.py (as root)")
     parser.add_argument("--agent", choices=AGENT_MODES,
                         help="with --real-services: a polkit agent for COMMAND's process that answers this way")
+    parser.add_argument("--preload-first", metavar="LIBRARY",
+                        help="preload LIBRARY into COMMAND ahead of the shim (a sanitized COMMAND's sanitizer runtime)")
     parser.add_argument("--keep", action="store_true", help="keep the temp dir for inspection")
     parser.add_argument("command", nargs=argparse.REMAINDER, help="-- COMMAND ARGS...")
     args = parser.parse_args(argv)
@@ -676,7 +682,7 @@ def main(argv=None):
         with TestSystem(args.shim, now=args.now, now_epoch=args.now_epoch, tz=args.tz, log=args.log,
                         refuse=args.refuse, message=args.message, no_reply=args.no_reply, ntp=args.ntp,
                         timedated_args=args.timedated_arg, keep=args.keep, no_timedated=args.no_timedated,
-                        services="real" if args.real_services else "fake") as system:
+                        services="real" if args.real_services else "fake", preload_first=args.preload_first) as system:
             if args.keep:
                 print(f"test_system: files kept in {system.dir}", file=sys.stderr)
             return run_command(system, args.command, args.agent)
