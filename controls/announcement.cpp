@@ -44,8 +44,9 @@ void announce(QWidget *from, const QString &text)
     static const bool installed = (QAccessible::installFactory(factory), true);
     Q_UNUSED(installed);
     QWidget *window = from->window();
-    auto *note = window->findChild<Announcement *>(kObjectName, Qt::FindDirectChildrenOnly);
-    if (!note)
+    // Found by its name: findChild of Qt 6.8 takes only classes of Q_OBJECT's.
+    QWidget *note = window->findChild<QWidget *>(kObjectName, Qt::FindDirectChildrenOnly);
+    if (!dynamic_cast<Announcement *>(note))
         note = new Announcement(window);
     // Each announcement is a new showing, so the same words said twice are heard twice.
     note->hide();

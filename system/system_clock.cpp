@@ -2,6 +2,7 @@
 
 #include "system/clock_refusals.h"
 
+#include <QTimeZone>
 #include <optional>
 
 namespace daywheel {
@@ -12,7 +13,7 @@ constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
 
 int localOffsetAt(qint64 msecsUtc)
 {
-    return QDateTime::fromMSecsSinceEpoch(msecsUtc, Qt::LocalTime).offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(msecsUtc).offsetFromUtc();  // local time
 }
 
 // The instant at which the local clock reads `date` `time`. Where it reads so
@@ -20,7 +21,7 @@ int localOffsetAt(qint64 msecsUtc)
 // earlier; none where the clocks skip the reading (the hour they go forward).
 std::optional<qint64> localInstant(QDate date, QTime time, int preferredOffset)
 {
-    const qint64 reading = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    const qint64 reading = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch();
     std::optional<qint64> earliest;
     // A change of offset that skips or repeats this reading lies within a day of it.
     for (const int offset : {preferredOffset, localOffsetAt(reading - kDayMs), localOffsetAt(reading + kDayMs)}) {
@@ -44,7 +45,7 @@ QDateTime ClockRequest::target(const QDateTime &now) const
     const int offsetNow = now.offsetFromUtc();
     const QTime timeOfDay = time ? *time : now.time();
     if (const std::optional<qint64> instant = localInstant(date, timeOfDay, offsetNow))
-        return QDateTime::fromMSecsSinceEpoch(*instant, Qt::LocalTime);
+        return QDateTime::fromMSecsSinceEpoch(*instant);  // local time
     if (time)
         return {};
     return date.startOfDay().addMSecs(timeOfDay.msecsSinceStartOfDay());

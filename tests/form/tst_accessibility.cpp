@@ -160,7 +160,7 @@ void TestAccessibility::everyShownControlHasAName()
     QAccessibleInterface *window = accessible(f->form.get());
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Daywheel"));
     walk(window);
-    QVERIFY2(unnamed.isEmpty(), qPrintable(u"no name: "_qs + unnamed.join(u", ")));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("no name: ") + unnamed.join(u", ")));
     QVERIFY2(reached > 70, qPrintable(QString::number(reached)));  // the controls and the 42 cells
 }
 
@@ -640,7 +640,7 @@ void TestAccessibility::aResultIsAnnouncedOnce()
         f->clock.advance(1000);
         tick(*f);
     } else {
-        QFAIL(qPrintable(u"no such action: "_qs + action));
+        QFAIL(qPrintable(QStringLiteral("no such action: ") + action));
     }
     QCOMPARE(announcements, spoken);
 }

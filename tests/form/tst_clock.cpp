@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QTimeZone>
 #include <QTimer>
 #include <cmath>
 
@@ -542,7 +543,7 @@ void TestClock::aTimeWhereTheClocksChange_data()
     QTest::addColumn<QString>("minute");
     QTest::addColumn<QDateTime>("set");  // none: nothing sent, the refusal shown
     const auto utc = [](int month, int day, int h, int m) {
-        return QDateTime(QDate(2024, month, day), QTime(h, m), Qt::UTC);
+        return QDateTime(QDate(2024, month, day), QTime(h, m), QTimeZone::utc());
     };
     // 01:00 CEST; the hour from 02:00 comes twice, first in summer time.
     QTest::newRow("Berlin 27 October, 2:30 AM in summer time")

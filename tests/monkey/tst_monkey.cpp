@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -52,7 +53,7 @@ QList<qint64> turningPoints()
         return QDateTime(QDate(y, mo, d), QTime(h, mi, s)).toMSecsSinceEpoch();
     };
     const auto utc = [](int y, int mo, int d, int h, int mi, int s) {
-        return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC).toMSecsSinceEpoch();
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc()).toMSecsSinceEpoch();
     };
     return {
         local(2026, 12, 22, 23, 59, 58),  // midnight

@@ -5,6 +5,7 @@
 #include "system/system_clock.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 using namespace daywheel;
 
@@ -13,7 +14,7 @@ namespace {
 QDateTime utc(const char *iso)
 {
     QDateTime t = QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
-    t.setTimeSpec(Qt::UTC);
+    t.setTimeZone(QTimeZone::utc());
     return t;
 }
 
