@@ -492,7 +492,9 @@ private slots:
 void TestMonkey::initTestCase()
 {
     // The zone must have summer time, or the turning points at its changes test nothing.
-    QVERIFY2(QDateTime(QDate(2027, 3, 28), QTime(2, 30)).isValid() == false,
+    // (Asked of the offsets: Qt 6.7 and later take a time in the gap as valid, moved on by it.)
+    QVERIFY2(QDateTime(QDate(2027, 3, 28), QTime(1, 0)).offsetFromUtc()
+                 != QDateTime(QDate(2027, 3, 28), QTime(4, 0)).offsetFromUtc(),
              "run with TZ=Europe/Berlin: the local zone has no spring gap");
     g_testLog = qInstallMessageHandler(dropPlatformNotes);
 }

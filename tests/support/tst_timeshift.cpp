@@ -61,14 +61,23 @@ int64_t floorTo(int64_t v, int64_t unit)
     return q * unit;
 }
 
+// How a reader comes to its resolution: cut down, or to the nearest.
+enum class Rounding { Down, Nearest };
+
+int64_t roundTo(int64_t v, int64_t unit, Rounding rounding)
+{
+    return floorTo(rounding == Rounding::Nearest ? v + unit / 2 : v, unit);
+}
+
 // True when read() lies between two kernel readings of ref, shifted by offset
-// and truncated to the reader's resolution.
-bool bracketed(clockid_t ref, int64_t offset, int64_t unit, const std::function<int64_t()> &read)
+// and brought to the reader's resolution as it rounds.
+bool bracketed(clockid_t ref, int64_t offset, int64_t unit, const std::function<int64_t()> &read,
+               Rounding rounding = Rounding::Down)
 {
     int64_t lo = kernelNs(ref);
     int64_t v = read();
     int64_t hi = kernelNs(ref);
-    return floorTo(lo + offset, unit) <= v && v <= floorTo(hi + offset, unit);
+    return roundTo(lo + offset, unit, rounding) <= v && v <= roundTo(hi + offset, unit, rounding);
 }
 
 void writeFile(const std::string &text)
@@ -131,7 +140,13 @@ struct Reader {
     clockid_t ref;
     int64_t unit;
     std::function<int64_t()> read;
+    Rounding rounding = Rounding::Down;
 };
+
+#ifdef WITH_QT
+// Qt 6.8 (Debian 13) rounds the current time to the nearest millisecond; 6.4 cuts it down.
+constexpr Rounding kQtRounding = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? Rounding::Nearest : Rounding::Down;
+#endif
 
 std::vector<Reader> shiftedReaders()
 {
@@ -160,13 +175,13 @@ std::vector<Reader> shiftedReaders()
 #ifdef WITH_QT
         {"QDateTime::currentMSecsSinceEpoch", CLOCK_REALTIME, 1000000, [] {
              return QDateTime::currentMSecsSinceEpoch() * 1000000;
-         }},
+         }, kQtRounding},
         {"QDateTime::currentDateTime", CLOCK_REALTIME, 1000000, [] {
              return QDateTime::currentDateTime().toMSecsSinceEpoch() * 1000000;
-         }},
+         }, kQtRounding},
         {"QDateTime::currentDateTimeUtc", CLOCK_REALTIME, 1000000, [] {
              return QDateTime::currentDateTimeUtc().toMSecsSinceEpoch() * 1000000;
-         }},
+         }, kQtRounding},
 #endif
     };
     return r;
@@ -200,9 +215,10 @@ void testReadersFollowOffset()
     for (int64_t off : offsets) {
         writeFile(std::to_string(off) + "\n");
         for (const Reader &r : shiftedReaders())
-            check(bracketed(r.ref, off, r.unit, r.read), std::string(r.name) + " shifted by " + std::to_string(off));
+            check(bracketed(r.ref, off, r.unit, r.read, r.rounding),
+                  std::string(r.name) + " shifted by " + std::to_string(off));
         for (const Reader &r : unshiftedReaders())
-            check(bracketed(r.ref, 0, r.unit, r.read), std::string(r.name) + " not shifted by " + std::to_string(off));
+            check(bracketed(r.ref, 0, r.unit, r.read, r.rounding), std::string(r.name) + " not shifted by " + std::to_string(off));
     }
 }
 
@@ -273,7 +289,7 @@ void testSettingMovesOffset()
             check(now - wanted >= 0 && now - wanted <= after - lo, what + " makes the clock read the wanted time");
             check(dirEntries() == std::vector<std::string>{"offset"}, what + " leaves no temporary file");
             for (const Reader &r : unshiftedReaders())
-                check(bracketed(r.ref, 0, r.unit, r.read), std::string(r.name) + " untouched by " + what);
+                check(bracketed(r.ref, 0, r.unit, r.read, r.rounding), std::string(r.name) + " untouched by " + what);
             checkRealClockUntouched("by " + what);
         }
     }

@@ -222,10 +222,13 @@ void TestLocaleTexts::formChosenForTheWidth_data()
     QTest::newRow("lo_LA on the label: short with seconds") << lao << 137 << "H:mm:ss" << true;
     QTest::newRow("th_TH on the label: short with seconds") << QLocale(QLocale::Thai, QLocale::Thailand) << 137
                                                             << "HH:mm:ss" << true;
-    QTest::newRow("sq_AL on the label: own case") << QLocale(QLocale::Albanian, QLocale::Albania) << 137
-                                                  << "h:mm:ss Ap" << true;
-    QTest::newRow("sq_AL wide: capitals") << QLocale(QLocale::Albanian, QLocale::Albania) << 1000 << "h:mm:ss AP"
-                                          << true;
+    // Albanian's long form as the release's locale data write it: "h:mm:ss AP, t" in Qt 6.4,
+    // "h:mm:ss\u202FAp, tttt" (a narrow no-break space, the day period in its own case) in 6.8.
+    const QLocale albanian(QLocale::Albanian, QLocale::Albania);
+    const QString albanianTime = albanian.timeFormat(QLocale::LongFormat).section(u',', 0, 0);
+    QTest::newRow("sq_AL on the label: own case") << albanian << 137
+                                                  << QString(albanianTime).replace(QStringLiteral("AP"), QStringLiteral("Ap")) << true;
+    QTest::newRow("sq_AL wide: as the locale writes it") << albanian << 1000 << albanianTime << true;
     QTest::newRow("C, nothing fits: the narrowest") << QLocale::c() << 1 << "HH:mm:ss" << true;
 }
 
