@@ -243,6 +243,10 @@ SetClockResult HostClock::turnOffAutomaticSyncAndSet(const ClockRequest &request
     if (!turnedOff)
         return kAbandoned;
     if (!isReply(*turnedOff)) {
+        // No answer within the step's time (timedated 257 answers only once the unit has
+        // stopped) is the step running out, in the same words as on timedated 252.
+        if (isNoReply(*turnedOff) && !timedatedLeft(*turnedOff))
+            return notTurnedOff(automaticSyncNotTurnedOff(), automaticSyncStillStopping());
         const QString why = whyNot(*turnedOff);
         return notTurnedOff(clockNotChanged(why), why);
     }

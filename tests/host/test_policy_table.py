@@ -58,6 +58,7 @@ NOT_CHANGED = "The system clock was not changed: "
 NOT_AUTHORISED = NOT_CHANGED + "you are not authorised to change it."
 TURNED_OFF = ("The clock is set, and automatic time synchronisation is now off.\n\nTo turn it on again, use the "
               "system's date and time settings, or run: timedatectl set-ntp true")
+NOT_TURNED_OFF = "the system did not turn automatic time synchronisation off in time, and it is still on."
 # What the program says for what timedated answered: the words for each error.
 WORDS = {
     None: None,
@@ -66,7 +67,7 @@ WORDS = {
     # timedated's own wait for polkit's prompt ran out; or, where the program asked polkit
     # beforehand, its own wait did.
     "org.freedesktop.DBus.Error.NoReply": ("the system's time service did not answer in time.",
-                                           "the request for authorisation had no answer in time."),
+                                           "the request for authorisation had no answer in time.", NOT_TURNED_OFF),
 }
 
 # The program's prompts, whether the clock is set and NTP on after, and the program's
@@ -94,6 +95,8 @@ def expected(action, rule_name, agent):
     # hold: the prompt stays until the one who asked gives up on it
     if turning_off and rule_name != "AUTH_ADMIN":
         return 1, KEPT, True, NOT_CHANGED + "the request for authorisation had no answer in time."
+    if turning_off:  # timedated's prompt for SetNTP, which it gave up on: automatic time stays on
+        return 1, KEPT, True, NOT_CHANGED + NOT_TURNED_OFF
     return 1, KEPT, ntp_before, NOT_CHANGED + "the system's time service did not answer in time."
 
 

@@ -71,23 +71,40 @@ def start_as_nobody(system, command, agent=None):
     return proc, handle
 
 
+def run_until(done, timeout=20):
+    """Runs the main loop until done() holds, or fails after timeout seconds."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + timeout
+    wake = GLib.timeout_add(50, lambda: True)  # so that the loop looks again while nothing comes
+    try:
+        while not done():
+            if time.monotonic() > deadline:
+                raise AssertionError("timed out")
+            context.iteration(True)
+    finally:
+        GLib.source_remove(wake)
+
+
 def set_ntp(system, enable, interactive=False, while_queued=None):
-    """SetNTP as root; returns once timedated announced the change, which it does when the unit's job is done.
-    while_queued(), if given, runs after the answer and before the job is let go."""
+    """SetNTP as root; returns once timedated answered and announced the change, which it does when the
+    unit's job is done. while_queued(), if given, runs while the job is queued, before it is let go:
+    timedated 252 has answered by then, 257 answers only after the job."""
     conn = dbus.bus.BusConnection(system.bus_address, mainloop=dbus.mainloop.glib.DBusGMainLoop())
-    loop = GLib.MainLoop()
-    changes = []
-    conn.add_signal_receiver(lambda _iface, changed, invalidated: changes.append((dict(changed), list(invalidated)))
-                             or loop.quit(), "PropertiesChanged", PROPS, NAME, PATH)
+    changes, answers = [], []
+    conn.add_signal_receiver(lambda _iface, changed, invalidated: changes.append((dict(changed), list(invalidated))),
+                             "PropertiesChanged", PROPS, NAME, PATH)
     if while_queued:
         system.hold_jobs()
-    conn.get_object(NAME, PATH).SetNTP(enable, interactive, dbus_interface=NAME, timeout=20)
+    conn.get_object(NAME, PATH).SetNTP(enable, interactive, dbus_interface=NAME, timeout=20,
+                                       reply_handler=lambda: answers.append(None), error_handler=answers.append)
     if while_queued:
+        run_until(lambda: answers or system.unit_state()["Job"] != [0, "/"])
         while_queued()
         system.hold_jobs(False)
-    GLib.timeout_add_seconds(20, loop.quit)  # only so that a missing signal fails instead of hanging
-    loop.run()
+    run_until(lambda: answers and changes)
     conn.close()
+    if answers[0] is not None:
+        raise answers[0]
     return changes
 
 

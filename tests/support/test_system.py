@@ -502,8 +502,9 @@ class TestSystem:
         seen, calls = set(), []
         try:
             with open(self.timedated_log, errors="replace") as f:
-                for match in re.finditer(r"^Got message type=method_call sender=(\S+) destination=\S+ path=\S+ "
-                                         r"interface=(\S+) member=(\S+) cookie=(\d+)", f.read(), re.M):
+                # systemd 252 puts one blank between the fields, 257 two before cookie=.
+                for match in re.finditer(r"^Got message type=method_call\s+sender=(\S+)\s+destination=\S+\s+"
+                                         r"path=\S+\s+interface=(\S+)\s+member=(\S+)\s+cookie=(\d+)", f.read(), re.M):
                     sender, interface, member, cookie = match.groups()
                     if (sender, cookie) not in seen:
                         seen.add((sender, cookie))
