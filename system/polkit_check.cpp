@@ -107,10 +107,12 @@ PolkitAnswer readAuthorizationReply(const QDBusMessage &reply)
     result.endStructure();
     if (authorised)
         return PolkitAnswer::Authorised;
-    if (challenge)
-        return details.value(QStringLiteral("polkit.retains_authorization_after_challenge")) == QLatin1String("1")
-                   ? PolkitAnswer::AuthenticationKept
-                   : PolkitAnswer::AuthenticationEachTime;
+    if (challenge) {
+        // polkitd 122 (Debian 12) writes "1", polkitd 126 (Debian 13) "true".
+        const QString retains = details.value(QStringLiteral("polkit.retains_authorization_after_challenge"));
+        return retains == QLatin1String("1") || retains == QLatin1String("true") ? PolkitAnswer::AuthenticationKept
+                                                                                 : PolkitAnswer::AuthenticationEachTime;
+    }
     if (details.value(QStringLiteral("polkit.dismissed")) == QLatin1String("true"))
         return PolkitAnswer::Dismissed;
     return PolkitAnswer::NotAuthorised;

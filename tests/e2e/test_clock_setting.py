@@ -160,6 +160,12 @@ class ClockSettingTest(e2e.DaywheelTest):
     def assertNoMoreBoxes(self, app):
         self.assertEqual(len(app.top_levels()), 1, "no box")
 
+    def wait_for_held_stop(self):
+        """Waits until SetNTP has queued the NTP unit's stop job, which the held jobs keep waiting:
+        timedated 252 has answered SetNTP by then, 257 answers once the job is done."""
+        dw.wait_until(lambda: self.system.read_calls("SetNTP") and self.system.unit_state()["Job"] != [0, "/"],
+                      dw.STEP_TIMEOUT, "the unit's stop job queued")
+
     def timedated_property(self, name):
         conn = dbus.bus.BusConnection(self.system.bus_address)
         try:
@@ -263,8 +269,7 @@ class AutomaticTimeOnTest(ClockSettingTest):
                 self.turn_off_and_set(app, box)
                 if slow:
                     # timedated refuses SetTime until the job is done; the program must wait for it.
-                    dw.wait_until(lambda: [c for c in self.system.read_calls("SetNTP") if c["answer"]],
-                                  dw.STEP_TIMEOUT, "SetNTP answered")
+                    self.wait_for_held_stop()
                     time.sleep(SLOW_JOB)
                     self.assertEqual(len(self.system.read_log()), 1, "no SetTime while the unit stops")
                     self.system.hold_jobs(False)
@@ -304,8 +309,7 @@ class AutomaticTimeOnTest(ClockSettingTest):
             self.assertBoxSays(box, "question")
             self.system.hold_jobs(True)
             self.turn_off_and_set(app, box)
-            dw.wait_until(lambda: [c for c in self.system.read_calls("SetNTP") if c["answer"]],
-                          dw.STEP_TIMEOUT, "SetNTP answered")
+            self.wait_for_held_stop()
             app.window.request_close()
             time.sleep(SLOW_JOB)
             self.assertIsNone(app.proc.poll(), "the program ended with automatic time off and the clock not set")
@@ -476,8 +480,7 @@ class EndSignalTest(ClockSettingTest):
                 if stage != "at the question":
                     self.system.hold_jobs(True)
                     self.turn_off_and_set(app, box)
-                    dw.wait_until(lambda: [c for c in self.system.read_calls("SetNTP") if c["answer"]],
-                                  dw.STEP_TIMEOUT, "SetNTP answered")
+                    self.wait_for_held_stop()
                     if stage == "after SetTime":
                         self.system.hold_jobs(False)
                         self.wait_for_note(app, box)

@@ -135,6 +135,7 @@ void TestBusReplies::polkitAnswers_data()
 
     const Details none;
     const Details kept{{QStringLiteral("polkit.retains_authorization_after_challenge"), QStringLiteral("1")}};
+    const Details keptSaidTrue{{QStringLiteral("polkit.retains_authorization_after_challenge"), QStringLiteral("true")}};
     const Details dismissed{{QStringLiteral("polkit.dismissed"), QStringLiteral("true")}};
     // As polkit answers.
     QTest::newRow("authorised") << QVariantList{structure(true, false, none)} << QString() << PolkitAnswer::Authorised;
@@ -142,6 +143,8 @@ void TestBusReplies::polkitAnswers_data()
                                     << PolkitAnswer::NotAuthorised;
     QTest::newRow("would ask, and keep the answer") << QVariantList{structure(false, true, kept)} << QString()
                                                     << PolkitAnswer::AuthenticationKept;
+    QTest::newRow("would ask, and keep the answer, as polkitd 126 says it")
+        << QVariantList{structure(false, true, keptSaidTrue)} << QString() << PolkitAnswer::AuthenticationKept;
     QTest::newRow("would ask, each time") << QVariantList{structure(false, true, none)} << QString()
                                           << PolkitAnswer::AuthenticationEachTime;
     QTest::newRow("the prompt dismissed") << QVariantList{structure(false, false, dismissed)} << QString()
