@@ -50,7 +50,8 @@ LogLevel 3
 _SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*(?:\[?\{.*\}\]?)?(?: voice=\S+)?\s*$")
 _SPEECH_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '")
 _CONTINUED = " " * 18  # how Orca's log goes on with an entry that has more lines
-_KEY_TIME = re.compile(r"^\s+time=(\d+\.\d+)$")
+# When a key was pressed: Orca 43 writes "time=", Orca 48 "timestamp=", both seconds since the epoch.
+_KEY_TIME = re.compile(r"^\s+(?:time|timestamp)=(\d+\.\d+)$")
 
 
 def _utterances_joined(lines):
