@@ -14,7 +14,7 @@ import sys
 from collections import Counter
 
 from desktop import wait_until
-from test_system import start_held, stop_process
+from test_system import start_dbus_daemon, start_held, stop_process
 
 # A caller without CAP_SYS_TIME, whom timedated sends to polkit.
 NOBODY = 65534
@@ -213,6 +213,8 @@ class Daywheel:
         self.window = None
         self.stderr = None
         self.printed = None  # all the program wrote to stdout and stderr, once it has stopped
+        self.session_bus = None  # the session's bus, where the desktop brings none
+        self.session_bus_address = None
 
     def environment(self):
         env = self.desktop.env(self.system.env)
@@ -222,6 +224,8 @@ class Daywheel:
             env["XDG_RUNTIME_DIR"] = self._runtime_dir_of_nobody()
         for name in self.UNSET:
             env.pop(name, None)
+        if self.session_bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.session_bus_address
         if self.scale != 1:
             env["QT_SCALE_FACTOR"] = str(self.scale)
         env.update(self.extra_env)
@@ -235,7 +239,26 @@ class Daywheel:
             os.chown(path, NOBODY, NOBODY)
         return path
 
+    def _start_session_bus(self):
+        """A session's bus, as a desktop session has one (Qt 6.8 misses it aloud, "Session DBus
+        not running"), with the one service every session's bus offers, the accessibility bus
+        (GTK's bridge, which Qt's GTK theme loads, asks for it)."""
+        services = os.path.join(self.system.dir, "session-services")
+        os.makedirs(services, exist_ok=True)
+        with open(os.path.join(services, "org.a11y.Bus.service"), "w") as f:
+            f.write("[D-BUS Service]\nName=org.a11y.Bus\nExec=/usr/libexec/at-spi-bus-launcher\n")
+        config = os.path.join(self.system.dir, "session-bus.conf")
+        with open(config, "w") as f:
+            f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+                    ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                    "<busconfig>\n  <include>%s</include>\n  <servicedir>%s</servicedir>\n</busconfig>\n"
+                    % (os.path.join(os.path.dirname(os.path.abspath(__file__)), "session_bus.conf"), services))
+        self.session_bus, self.session_bus_address = start_dbus_daemon(
+            config, os.path.join(self.system.dir, "session_bus_socket"), os.path.join(self.system.dir, "session-bus.log"))
+
     def __enter__(self):
+        if not self.desktop.env(self.system.env).get("DBUS_SESSION_BUS_ADDRESS"):
+            self._start_session_bus()
         self.stderr = open(os.path.join(self.system.dir, "daywheel.stderr"), "w+")
         command = (AS_NOBODY if self.unprivileged else []) + [self.binary]
         options = dict(env=self.environment(), stdin=subprocess.DEVNULL, stdout=self.stderr, stderr=self.stderr)
@@ -266,6 +289,8 @@ class Daywheel:
 
     def __exit__(self, *exc):
         stop_process(self.proc)
+        stop_process(self.session_bus)
+        self.session_bus = None
         if self.stderr:
             self.stderr.seek(0)
             self.printed = self.stderr.read()
