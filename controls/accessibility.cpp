@@ -300,6 +300,16 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // An editable box says so, as Qt's own combo-box interface does: a reader that is
+    // not told looks for an edit field among all its descendants instead (Orca 48 walks
+    // the year list's 9999 entries for it, for seconds).
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = box()->isEditable();
+        return s;
+    }
+
     int childCount() const override { return box()->isEditable() ? 2 : 1; }
 
     QAccessibleInterface *child(int index) const override
