@@ -19,6 +19,7 @@ import datetime
 import os
 import re
 import shutil
+import subprocess
 import sys
 import time
 import unittest
@@ -210,10 +211,12 @@ class DesktopTest(e2e.DaywheelTest):
             x, y, w, _ = app.window.geometry()
             rect = (x - 3, y - self.BAR, w + 6, self.BAR)
             return self.desktop.grab(rect), rect[:2]
-        frame = app.window.frame()
-        fx, fy, fw, _ = frame.geometry()
-        top = self.desktop.frame_extents(app.window)[2]
-        return frame.grab().crop((0, 0, fw, top)), (fx, fy)
+        # The frame as the window manager gives its extents, not the frame window itself: mutter
+        # 48's frame window reaches past the drawn frame by its shadow's invisible border.
+        x, y, w, _ = app.window.geometry()
+        left, right, top, _ = self.desktop.frame_extents(app.window)
+        rect = (x - left, y - top, w + left + right, top)
+        return self.screen().crop(rect), rect[:2]
 
     # The checks.
 
@@ -462,9 +465,18 @@ class Xfwm4Test(FullWalk, DarkScheme, DesktopTest):
     BUTTONS = ("shade", "close")
 
 
+def mutter_major():
+    """The major version of the mutter installed: 43 on Debian 12, 48 on Debian 13."""
+    out = subprocess.run(["mutter", "--version"], capture_output=True, text=True).stdout
+    match = re.search(r"mutter (\d+)", out)
+    return int(match.group(1)) if match else 0
+
+
 class MutterX11Test(ShortWalk, DesktopTest):
     DESKTOP = desktops.MutterX11
-    BUTTONS = ("close",)
+    # Mutter 43 leaves out the buttons the window's Motif hints take away; mutter 48, whose
+    # frames another process of its own draws, shows minimise all the same.
+    BUTTONS = ("minimise", "close") if mutter_major() >= 48 else ("close",)
 
 
 class KWinWaylandTest(ShortWalk, WindowIcon, DesktopTest):
