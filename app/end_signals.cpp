@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,8 +18,10 @@ int g_signalPipe[2] = {-1, -1};
 
 void onSignal(int signal)
 {
+    const int interrupted = errno;  // the code the signal interrupted may be about to read it
     const unsigned char number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[0], &number, 1);
+    errno = interrupted;
 }
 
 }  // namespace
