@@ -96,8 +96,11 @@ class ClockSettingTest(e2e.DaywheelTest):
     def wait_for_set_clock(self, app, what):
         """Waits until a SetTime has been answered with success; returns that call. A box fails it at once."""
         def succeeded():
+            # The boxes first: a box that follows the answer (the note that automatic time is
+            # off) shows after the answer is on record, so the calls read after it have it.
+            boxed = len(app.top_levels()) > 1
             ok = [c for c in self.system.read_calls("SetTime") if c["answer"] and c["answer"]["error"] is None]
-            if not ok and len(app.top_levels()) > 1:
+            if not ok and boxed:
                 raise AssertionError("a box instead of %s; calls: %s" % (what, self.system.read_calls()))
             return ok[-1] if ok else None
 
@@ -406,7 +409,8 @@ class PolkitTest(ClockSettingTest):
             self.assertNoMoreBoxes(app)
 
     def test_timedated_dying_during_a_call_leaves_the_window_usable(self):
-        with self.running("2024-03-05T10:10:25", services="real", unprivileged=True, agent="hold") as app:
+        # One agent throughout, as a desktop has: it holds each prompt until told to approve.
+        with self.running("2024-03-05T10:10:25", services="real", unprivileged=True, agent="later") as app:
             self.set_time_fields(app, "7", "30", "0")
             offset = timeshift.read_offset(self.system.shift_file)
             app.click(dw.COMMAND6)
@@ -423,8 +427,6 @@ class PolkitTest(ClockSettingTest):
             app.click(dw.COMMAND4)
             self.wait_page(app, 2024, 4)
 
-            app.agent.stop()
-            app.agent = self.system.start_agent(app.proc.pid, "approve")
             app.window.focus()
             x, y, w, h = dw.COMBO3
             app.click((x, y, w // 2, h))  # into the hour field's text: the clock stops
@@ -432,12 +434,14 @@ class PolkitTest(ClockSettingTest):
             app.desktop.key("ctrl+a")
             self.type_time(app, "7", "30", "0")
             app.click(dw.COMMAND6)
+            dw.wait_until(lambda: len(app.agent.prompts()) == 2, dw.STEP_TIMEOUT, "the new timedated's prompt")
+            app.agent.approve_now()
             sent = self.assertSentAsAsked(self.wait_for_set_clock(app, "the clock set by a new timedated"))
             wanted = datetime.datetime(2024, 3, 5, 7, 30, 0, tzinfo=ZONE)
             self.assertEqual(sent.replace(microsecond=0), wanted)
             self.assertLess(abs(local(self.system.now_ns()) - wanted), datetime.timedelta(seconds=dw.STEP_TIMEOUT))
             self.assertNotIn(self.system.timedated_pid(), (None, killed), "the bus started a new timedated")
-            self.assertEqual([p["action_id"] for p in app.agent.prompts()], [SET_TIME_ACTION])
+            self.assertEqual([p["action_id"] for p in app.agent.prompts()], [SET_TIME_ACTION] * 2)
             self.assertNoMoreBoxes(app)
 
 
