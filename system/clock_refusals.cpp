@@ -85,9 +85,10 @@ QString reasonForBusError(const QString &name, const QString &message)
     // error's name up to 255: the box gets the name and one line of the message, each cut
     // short, and whoever looks into the matter the whole of both. Neither may drive a
     // terminal nor turn text round.
-    qWarning("The system's time service answered %s: %s", qUtf8Printable(visibleText(name)),
+    const QString visibleName = visibleText(name);
+    qWarning("The system's time service answered %s: %s", qUtf8Printable(visibleName),
              qUtf8Printable(visibleText(message)));
-    const QString shownName = cutShort(visibleText(name), kLongestServiceLine);
+    const QString shownName = cutShort(visibleName, kLongestServiceLine);
     QString line = cutShort(visibleText(firstLine(message)), kLongestServiceLine);
     while (line.endsWith(u'.'))
         line.chop(1);

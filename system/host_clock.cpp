@@ -189,22 +189,21 @@ SetClockResult HostClock::setClock(const ClockRequest &request)
 // in time ends the attempt: nothing goes to timedated, which would only ask again.
 HostClock::Beforehand HostClock::authoriseBeforehand()
 {
-    const auto refused = [](const QString &name) {
-        return Beforehand{Prompting::ByTimedated, SetClockResult::refused(refusalForBusError(name, {}))};
-    };
+    const auto ending = [](SetClockResult result) { return Beforehand{Prompting::ByTimedated, std::move(result)}; };
+    const auto refused = [&](const QString &name) { return ending(SetClockResult::refused(refusalForBusError(name, {}))); };
+    const Beforehand authorised{Prompting::None, {}};
+    const auto unanswered = [&] { return ending(SetClockResult::refused(clockNotChanged(authorisationNotAnswered()))); };
     switch (checkAuthorization(bus(), kSetTimeAction, Interaction::None, m_timeout)) {
-    case PolkitAnswer::Authorised: return {Prompting::None, {}};
+    case PolkitAnswer::Authorised: return authorised;
     case PolkitAnswer::AuthenticationKept: break;
-    case PolkitAnswer::Abandoned: return {Prompting::ByTimedated, kAbandoned};
-    case PolkitAnswer::TimedOut:
-        return {Prompting::ByTimedated, SetClockResult::refused(clockNotChanged(authorisationNotAnswered()))};
+    case PolkitAnswer::Abandoned: return ending(kAbandoned);
+    case PolkitAnswer::TimedOut: return unanswered();
     default: return {Prompting::ByTimedated, {}};
     }
     switch (checkAuthorization(bus(), kSetTimeAction, Interaction::Allowed, m_timeout)) {
-    case PolkitAnswer::Authorised: return {Prompting::None, {}};
-    case PolkitAnswer::Abandoned: return {Prompting::ByTimedated, kAbandoned};
-    case PolkitAnswer::TimedOut:
-        return {Prompting::ByTimedated, SetClockResult::refused(clockNotChanged(authorisationNotAnswered()))};
+    case PolkitAnswer::Authorised: return authorised;
+    case PolkitAnswer::Abandoned: return ending(kAbandoned);
+    case PolkitAnswer::TimedOut: return unanswered();
     case PolkitAnswer::Dismissed: return refused(QStringLiteral("org.freedesktop.PolicyKit1.Error.Cancelled"));
     case PolkitAnswer::NotAuthorised:
     case PolkitAnswer::AuthenticationKept:
