@@ -14,7 +14,7 @@ import sys
 from collections import Counter
 
 from desktop import wait_until
-from test_system import start_dbus_daemon, start_held, stop_process
+from test_system import start_dbus_daemon, start_held, stop_process, write_bus_config
 
 # A caller without CAP_SYS_TIME, whom timedated sends to polkit.
 NOBODY = 65534
@@ -247,12 +247,8 @@ class Daywheel:
         os.makedirs(services, exist_ok=True)
         with open(os.path.join(services, "org.a11y.Bus.service"), "w") as f:
             f.write("[D-BUS Service]\nName=org.a11y.Bus\nExec=/usr/libexec/at-spi-bus-launcher\n")
-        config = os.path.join(self.system.dir, "session-bus.conf")
-        with open(config, "w") as f:
-            f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
-                    ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
-                    "<busconfig>\n  <include>%s</include>\n  <servicedir>%s</servicedir>\n</busconfig>\n"
-                    % (os.path.join(os.path.dirname(os.path.abspath(__file__)), "session_bus.conf"), services))
+        config = write_bus_config(os.path.join(self.system.dir, "session-bus.conf"),
+                                  os.path.join(os.path.dirname(os.path.abspath(__file__)), "session_bus.conf"), services)
         self.session_bus, self.session_bus_address = start_dbus_daemon(
             config, os.path.join(self.system.dir, "session_bus_socket"), os.path.join(self.system.dir, "session-bus.log"))
 

@@ -123,8 +123,9 @@ class TimeDated(dbus.service.Object):
         # Logged before answering, so a caller that got its answer finds the line.
         self.log(usec_utc, relative, interactive)
         if self.args.answer_delay:
+            # Once: the callback gives None, which ends the timeout.
             GLib.timeout_add(int(self.args.answer_delay * 1000),
-                             lambda: self.answer_set_time(usec_utc, relative, reply, error) and False)
+                             lambda: self.answer_set_time(usec_utc, relative, reply, error))
         else:
             self.answer_set_time(usec_utc, relative, reply, error)
 

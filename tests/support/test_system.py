@@ -134,6 +134,17 @@ def _xml(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
+def write_bus_config(path, base, services):
+    """Writes a dbus-daemon config to path: the config base, and the services of the folder
+    services to start on demand. Returns path."""
+    with open(path, "w") as f:
+        f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+                ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                f"<busconfig>\n  <include>{_xml(base)}</include>\n"
+                f"  <servicedir>{_xml(services)}</servicedir>\n</busconfig>\n")
+    return path
+
+
 def start_dbus_daemon(config, socket, log, env=None):
     """A bus of the tests' own: dbus-daemon with config, listening on socket, its errors in
     log, in env (default: this process's). Returns the process and the bus's address;
@@ -348,13 +359,7 @@ class TestSystem:
             # Without a <servicehelper> in the config the bus runs Exec itself, as root.
             with open(os.path.join(services, TIMEDATE1 + ".service"), "w") as f:
                 f.write(f"[D-BUS Service]\nName={TIMEDATE1}\nExec={shlex.quote(wrapper)}\nUser=root\n")
-        config = os.path.join(self.dir, "bus.conf")
-        with open(config, "w") as f:
-            f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
-                    ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
-                    f"<busconfig>\n  <include>{_xml(os.path.join(HERE, 'test_bus.conf'))}</include>\n"
-                    f"  <servicedir>{_xml(services)}</servicedir>\n</busconfig>\n")
-        return config
+        return write_bus_config(os.path.join(self.dir, "bus.conf"), os.path.join(HERE, "test_bus.conf"), services)
 
     def _start_real_services(self, env):
         import dbus  # python3-dbus, which only this mode needs here
