@@ -270,7 +270,18 @@ private:
 // Qt's AT-SPI bridge passes a value on only as a number, so the text is also
 // the box's own read-only text, where a screen reader such as Orca reads a
 // combo box that has no entry child or selected item: "Month, combo box, MARCH".
-class BoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+//
+// From Qt 6.5 on, the box also names its chosen entry as its one selected item, as Qt's
+// own combo-box interface does there: a reader not told of one looks for it in a list
+// below the box instead, and Orca 48 walks the year list's 9999 entries for it each time
+// the box is read, for seconds.
+class BoxAccessible final : public QAccessibleWidget,
+                            public QAccessibleTextInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ,
+                            public QAccessibleSelectionInterface
+#endif
+{
 public:
     explicit BoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox)
     {
@@ -290,8 +301,27 @@ public:
     {
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        if (t == QAccessible::SelectionInterface)
+            return static_cast<QAccessibleSelectionInterface *>(this);
+#endif
         return QAccessibleWidget::interface_cast(t);
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // The chosen entry, as the drop-down list shows it; none while the year field holds
+    // a text that is no entry's. Choosing is done with the box's own keys, not through here.
+    int selectedItemCount() const override { return chosenEntry() ? 1 : 0; }
+    QList<QAccessibleInterface *> selectedItems() const override
+    {
+        QAccessibleInterface *entry = chosenEntry();
+        return entry ? QList<QAccessibleInterface *>{entry} : QList<QAccessibleInterface *>{};
+    }
+    bool select(QAccessibleInterface *) override { return false; }
+    bool unselect(QAccessibleInterface *) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+#endif
 
     QString text(QAccessible::Text t) const override
     {
@@ -410,6 +440,18 @@ public:
 
 private:
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+
+    QAccessibleInterface *chosenEntry() const
+    {
+        // An edit field's text is put there by the program, not always by choosing an
+        // entry, so the entry is the one with the text the box shows.
+        const int row = box()->findText(shownText(box()));
+        if (row < 0)
+            return nullptr;
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(box()->view());
+        QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+        return table ? table->cellAt(row, box()->modelColumn()) : nullptr;
+    }
 
     // What the box shows: the edit field's text, or the chosen entry's.
     static QString shownText(const QComboBox *box)

@@ -6,6 +6,7 @@
 
 namespace daywheel {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
 
 const QString kObjectName = QStringLiteral("Announcement");
@@ -36,11 +37,18 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 }
 
 }  // namespace
+#endif
 
 void announce(QWidget *from, const QString &text)
 {
     if (!from || !QAccessible::isActive())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement: heard without the word "notification", and nothing is
+    // left in the window for a reader's review to find.
+    QAccessibleAnnouncementEvent event(from->window(), text);
+    QAccessible::updateAccessibility(&event);
+#else
     static const bool installed = (QAccessible::installFactory(factory), true);
     Q_UNUSED(installed);
     QWidget *window = from->window();
@@ -52,6 +60,7 @@ void announce(QWidget *from, const QString &text)
     note->hide();
     note->setAccessibleName(text);
     note->show();
+#endif
 }
 
 }  // namespace daywheel

@@ -3,8 +3,8 @@
 // the words the window shows them in. Qt 6.4 has no announcement event: a
 // hidden notification of the window's own is shown with the text, which Orca
 // speaks as "notification" and the text, and keeps in its list of
-// notifications. A Qt with QAccessibleAnnouncementEvent can send that from here
-// instead; nothing else knows how it is done.
+// notifications. Qt 6.8 and later send their own announcement event instead;
+// nothing else knows how it is done.
 #pragma once
 
 #include <QString>

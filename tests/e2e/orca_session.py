@@ -52,6 +52,11 @@ _SPEECH_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '")
 _CONTINUED = " " * 18  # how Orca's log goes on with an entry that has more lines
 # When a key was pressed: Orca 43 writes "time=", Orca 48 "timestamp=", both seconds since the epoch.
 _KEY_TIME = re.compile(r"^\s+(?:time|timestamp)=(\d+\.\d+)$")
+# Orca 48 writes its version at start (Orca 43 does not).
+_VERSION = re.compile(r" - DEBUGGING TOOLS MANAGER: Orca version (\d+)\.")
+# What the walk hears where a program's announcement reached Orca as Qt 6.8's own event, which Orca
+# speaks without a word of its own (Orca says "notification" before a shown notification's text).
+ANNOUNCED = "(announcement)"
 
 
 def _utterances_joined(lines):
@@ -94,6 +99,7 @@ class OrcaSession:
         self.wm = self.speechd = self.orca = None
         self.log = None
         self.steps = []  # (name, time the step's first key was sent)
+        self.version = None  # Orca's major version, where its log gives it
         self._env = None
 
     def __enter__(self):
@@ -169,7 +175,9 @@ class OrcaSession:
 
     def heard(self):
         """What Orca spoke in each step, in order: {step name: [utterance, ...]}; what it spoke
-        before the first step is under "start". Key echo ("tab ", "space ") is left out."""
+        before the first step is under "start". Key echo ("tab ", "space ") is left out; an
+        announcement event is ANNOUNCED before what Orca speaks of it. Sets self.version where
+        the log gives Orca's major version."""
         steps = [("start", 0.0)] + self.steps
         heard = {name: [] for name, _ in steps}
         current = "start"
@@ -184,6 +192,13 @@ class OrcaSession:
                     continue
                 if "ORCA: Shutting down" in line:
                     current = "quit"
+                    continue
+                m = _VERSION.search(line)
+                if m:
+                    self.version = int(m.group(1))
+                    continue
+                if "EVENT MANAGER: Processing object:announcement" in line:
+                    heard.setdefault(current, []).append(ANNOUNCED)
                     continue
                 if "DEFAULT: Presenting keyboard event" in line:
                     key_echo.add(current)

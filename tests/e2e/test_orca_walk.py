@@ -23,7 +23,7 @@ sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path[:0] = [HERE, os.path.join(HERE, os.pardir, "support")]
 import daywheel_window as dw  # noqa: E402
 import timeshift  # noqa: E402
-from orca_session import OrcaSession  # noqa: E402
+from orca_session import ANNOUNCED, OrcaSession  # noqa: E402
 from test_system import TestSystem  # noqa: E402
 
 TZ = "Europe/Berlin"
@@ -37,6 +37,7 @@ START = "2024-03-05T10:15:00"
 DAYWHEEL = SHIM = None
 TRANSCRIPT = KEEP = False
 HEARD = {}  # step name: what Orca spoke
+ORCA = {"version": None}  # Orca's major version, where its log gives it (48; not 43)
 WALK = []  # step names in order
 CLOCK = {}  # step name: the program's local time just after the step's keys
 
@@ -153,6 +154,7 @@ def setUpModule():
                 walk(orca, system, app)
         orca.quit()
         HEARD.update(orca.heard())
+        ORCA["version"] = orca.version
     finally:
         orca.stop()
     # NTP slews by microseconds; only a step of the machine's clock moves this much.
@@ -220,7 +222,11 @@ class OrcaWalkTest(unittest.TestCase):
     def test_where_am_i_on_a_day_gives_the_table_and_its_place(self):
         step = "where am I on the day"
         # The cell's column heading, and its column and row of the table's seven and six.
-        self.assertHeard(step, "table", "Tuesday", "Tuesday 12 March 2024", "3 of 7", "3 of 6")
+        self.assertHeard(step, "Tuesday", "Tuesday 12 March 2024", "3 of 7", "3 of 6")
+        if (ORCA["version"] or 0) >= 48:
+            self.assertHeard(step, "column 3 of 7", "row 3 of 6")  # Orca 48 says no role for a cell
+        else:
+            self.assertHeard(step, "table")
         self.assertNotHeard(step, "frame")
 
     def test_with_cells_alone_a_week_down_speaks_one_day(self):
@@ -300,7 +306,7 @@ class OrcaWalkTest(unittest.TestCase):
         self.assertGreater(len(quiet), 10)
         for step in quiet:
             with self.subTest(step=step):
-                self.assertNotHeard(step, "notification")
+                self.assertNotHeard(step, "notification", ANNOUNCED)
                 self.assertIsNone(re.search(r"\d:\d\d", said(step)), "the clock's time: %r" % HEARD[step])
 
 

@@ -31,13 +31,18 @@ QString spokenName(QObject *o) { return accessible(o)->text(QAccessible::Name); 
 
 // Every event Qt would pass on to assistive technology, while a test runs.
 QList<QAccessibleEvent *> *g_events = nullptr;
-// What was announced, in order: the texts the window's notification was shown with.
+// What was announced, in order: the texts of Qt's announcements, or, before Qt 6.8,
+// the texts the window's notification was shown with.
 QStringList *g_announced = nullptr;
 
 void recordEvent(QAccessibleEvent *event)
 {
     if (!g_events)
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        *g_announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
     if (event->type() == QAccessible::ObjectShow && event->object()
         && event->object()->objectName() == QLatin1String("Announcement")) {
         QAccessibleInterface *iface = event->accessibleInterface();
@@ -96,6 +101,8 @@ private slots:
     void boxesGiveTheirTextAsValue();
     void boxesGiveTheirTextToRead_data();
     void boxesGiveTheirTextToRead();
+    void aBoxNamesItsChosenEntry_data();
+    void aBoxNamesItsChosenEntry();
     void aNewTextIsAnnounced_data();
     void aNewTextIsAnnounced();
     void aBoxTellsNoSelectionAsTheFocusComesAndGoes_data();
@@ -276,6 +283,49 @@ void TestAccessibility::boxesGiveTheirTextToRead()
     if (!qobject_cast<EditBox *>(box))  // an edit field's geometry is its own line edit's
         QCOMPARE(text->offsetAtPoint(first.center()), 0);
     QVERIFY(text->characterRect(int(shown.size())).isEmpty());
+}
+
+void TestAccessibility::aBoxNamesItsChosenEntry_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");  // empty: no entry is chosen
+    QTest::newRow("month") << "Combo1" << QString() << "MARCH";
+    QTest::newRow("year") << "Combo2" << QString() << "2024";
+    QTest::newRow("a year typed that is no entry") << "Combo2" << "020" << QString();
+    QTest::newRow("hour") << "Combo3" << QString() << "10";
+    QTest::newRow("half of the day") << "Combo6" << QString() << "AM";
+}
+
+// A reader asks a box for its selected item before it looks for one in the list below
+// it, which for the year box means 9999 entries.
+void TestAccessibility::aBoxNamesItsChosenEntry()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    QSKIP("Qt before 6.5 has no selection interface for a box");
+#else
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    tick(*f);
+    auto *box = f->find<QComboBox>(control);
+    if (!typed.isEmpty()) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), typed);
+    }
+    QAccessibleSelectionInterface *selection = accessible(box)->selectionInterface();
+    QVERIFY(selection);
+    QCOMPARE(selection->selectedItemCount(), chosen.isEmpty() ? 0 : 1);
+    if (chosen.isEmpty()) {
+        QVERIFY(selection->selectedItems().isEmpty());
+        return;
+    }
+    QAccessibleInterface *entry = selection->selectedItem(0);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(QAccessible::Name), chosen);
+    QVERIFY(selection->isSelected(entry));
+#endif
 }
 
 void TestAccessibility::aNewTextIsAnnounced_data()
