@@ -23,6 +23,10 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 from test_system import stop_process  # noqa: E402
 
+# A hand's pause between the pointer reaching a place and the press: mutter 48 loses a press
+# that comes with the pointer's first motion into a window (the control never sees it).
+POINTER_PAUSE = "0.05"
+
 START_TIMEOUT = 10.0
 TOOL_TIMEOUT = 10.0
 
@@ -253,7 +257,9 @@ class Xvfb:
 
     def windows_of(self, pid, name):
         """Mapped top-level windows of process pid whose title is exactly name."""
-        out = self.tool("xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name",
+        # --all: both, not either (mutter 48's frames, windows of a client of its own, bear the
+        # title of the window they frame).
+        out = self.tool("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name",
                         "^%s$" % re.escape(name), check=False)
         return [Window(self, int(w)) for w in out.split()]
 
@@ -355,7 +361,7 @@ class Window:
     def click(self, x, y):
         """A left click at (x, y) pixels from the window's top left."""
         self.desktop.tool("xdotool", "mousemove", "--window", str(self.id), str(x), str(y),
-                          "click", "1")
+                          "sleep", POINTER_PAUSE, "click", "1")
 
     def grab(self):
         """A screenshot of the window as it shows now."""

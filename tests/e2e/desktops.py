@@ -17,7 +17,7 @@ import subprocess
 import tempfile
 import time
 
-from desktop import DesktopError, Image, NestedCompositor, Weston, Window, Xvfb, wait_until
+from desktop import POINTER_PAUSE, DesktopError, Image, NestedCompositor, Weston, Window, Xvfb, wait_until
 from test_system import _die_with_parent, start_dbus_daemon, stop_process
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -177,7 +177,7 @@ class X11Desktop(Xvfb):
 
     def click(self, x, y):
         """A left click at (x, y) on the screen."""
-        self.tool("xdotool", "mousemove", str(x), str(y), "click", "1")
+        self.tool("xdotool", "mousemove", str(x), str(y), "sleep", POINTER_PAUSE, "click", "1")
 
 
 def top_level(window):

@@ -475,8 +475,9 @@ def mutter_major():
 class MutterX11Test(ShortWalk, DesktopTest):
     DESKTOP = desktops.MutterX11
     # Mutter 43 leaves out the buttons the window's Motif hints take away; mutter 48, whose
-    # frames another process of its own draws, shows minimise all the same.
-    BUTTONS = ("minimise", "close") if mutter_major() >= 48 else ("close",)
+    # frames another process of its own draws, shows minimise all the same, and then refuses
+    # it as the hints ask: the window stays where it is.
+    BUTTONS = ("minimise, refused", "close") if mutter_major() >= 48 else ("close",)
 
 
 class KWinWaylandTest(ShortWalk, WindowIcon, DesktopTest):
