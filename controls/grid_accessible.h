@@ -1,0 +1,16 @@
+// The day grid as assistive technology sees it: a table of six rows of seven under the
+// weekday headings, on the text box that takes the grid's focus; its cells speak what
+// their page says of them and are pressed as a click.
+#pragma once
+
+#include <QString>
+
+class QAccessibleInterface;
+class QObject;
+
+namespace daywheel {
+
+// A factory for QAccessible::installFactory: the grid's table and its day cells, else nullptr.
+QAccessibleInterface *gridInterface(const QString &className, QObject *object);
+
+}  // namespace daywheel
