@@ -6,7 +6,7 @@
 #include "calendar/year_list.h"
 #include "controls/event_boxes.h"
 #include "controls/grid_keys.h"
-#include "system/locale_texts.h"
+#include "system/short_date.h"
 #include "system/number_text.h"
 #include "system/rounding.h"
 #include "system/system_clock.h"

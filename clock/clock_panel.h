@@ -4,7 +4,7 @@
 #pragma once
 
 #include "clock/hand_geometry.h"
-#include "system/locale_texts.h"
+#include "system/clock_time_form.h"
 
 #include <QDate>
 #include <QObject>

@@ -4,7 +4,7 @@
 
 #include "clock/clock_face.h"
 #include "controls/event_boxes.h"
-#include "system/locale_texts.h"
+#include "system/clock_time_form.h"
 #include "system/number_text.h"
 #include "system/system_clock.h"
 

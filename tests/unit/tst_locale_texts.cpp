@@ -1,6 +1,7 @@
 // The clock's time text in every locale Qt knows, on the time label as laid out.
 #include "form/form_fixture.h"
-#include "system/locale_texts.h"
+#include "system/clock_format.h"
+#include "system/clock_time_form.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-// Dates and times as the user's locale writes them.
+// The form the clock writes the time in: the user's locale's, where it fits the label and
+// the installed fonts can draw it.
 #pragma once
 
-#include <QDate>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -10,18 +10,6 @@
 class QFont;
 
 namespace daywheel {
-
-QString shortDateText(QDate date);
-
-// A locale's time format made fit for a clock. The zone name ("t") goes with the
-// blanks, commas and brackets around it; between two other parts it leaves one
-// blank. A day period the toolkit would print as a literal letter ("B", "b")
-// becomes AM/PM, and any other letter it cannot format goes as the zone name does.
-QString clockFormat(const QString &format);
-
-// The format with seconds: when it has none, "ss" ("s" after a lone "m") follows the
-// minutes, after the mark that stands between hours and minutes, else after ":".
-QString withSeconds(const QString &format);
 
 // The clock's time text: a locale and a time format in it.
 struct ClockTimeFormat {
