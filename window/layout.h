@@ -99,41 +99,14 @@ struct Control {
     Id in = Id::Form1;  // the container
     QRect twips{};      // left, top, width, height
     std::string_view text{};
-    Colour textColour = Colour::Default;
-    Colour background = Colour::Default;
+    Colour textColour = Colour::Default;  // a line's pen
+    Colour background = Colour::Default;  // for a line, what it is drawn over
     Face face = Face::Standard;
     Qt::Alignment align = kLeft;
     QPoint from{}, to{};  // a line's end points, in its container's twips
     int penWidth = 0;     // a line's width in pixels
     int intervalMs = 0;   // a timer's interval
 };
-
-constexpr Control box(Id id, Kind kind, Id in, int left, int top, int width, int height,
-                      std::string_view text = {}, Colour textColour = Colour::Default,
-                      Colour background = Colour::Default, Face face = Face::Standard, Qt::Alignment align = kLeft)
-{
-    return {id, kind, in, QRect(left, top, width, height), text, textColour, background, face, align};
-}
-
-// A line's text colour is its pen, and its background what it is drawn over.
-constexpr Control line(Id id, Id in, int x1, int y1, int x2, int y2, int width, Colour pen = Colour::Default,
-                       Colour over = Colour::Default)
-{
-    Control c{id, Kind::Line, in};
-    c.textColour = pen;
-    c.background = over;
-    c.from = {x1, y1};
-    c.to = {x2, y2};
-    c.penWidth = width;
-    return c;
-}
-
-constexpr Control timer(Id id, int intervalMs)
-{
-    Control c{id, Kind::Timer};
-    c.intervalMs = intervalMs;
-    return c;
-}
 
 // The tables name controls, kinds, colours and faces unqualified.
 namespace table {
@@ -144,47 +117,46 @@ using enum Face;
 
 // clang-format off
 inline constexpr Control kControls[] = {
-    //  control            kind           in      left  top   width height text                   text colour  background     face
-    box(Label11,  Label,         Form1,  360,  120,  2895, 375,  "DAYWHEEL",            Highlight,   WindowGrey,    Banner, kCentred),
-    box(Label12,  Label,         Form1,  960,  660,  1185, 375,  "",                    Highlight,   WindowGrey,    Heading),
-    box(Label13,  Label,         Form1,  2190, 660,  1185, 345,  "",                    Highlight,   WindowGrey,    Heading),
-    box(Image1,   Picture,       Form1,  4410, 1080, 3120, 3105),
+    {.id = Label11, .kind = Label, .in = Form1, .twips = {360, 120, 2895, 375}, .text = "DAYWHEEL", .textColour = Highlight, .background = WindowGrey, .face = Banner, .align = kCentred},
+    {.id = Label12, .kind = Label, .in = Form1, .twips = {960, 660, 1185, 375}, .textColour = Highlight, .background = WindowGrey, .face = Heading},
+    {.id = Label13, .kind = Label, .in = Form1, .twips = {2190, 660, 1185, 345}, .textColour = Highlight, .background = WindowGrey, .face = Heading},
+    {.id = Image1, .kind = Picture, .in = Form1, .twips = {4410, 1080, 3120, 3105}},
     // The hands, from the pivot (6000, 2650) to their ends at 12 o'clock, in the
     // button-text colour over the dial; Image1 paints them.
-    line(Line3,   Form1, 6000, 2650, 6000, 2250, 2, ButtonText, Dial),  // hour, 400 long
-    line(Line2,   Form1, 6000, 2650, 6000, 2070, 2, ButtonText, Dial),  // minute, 580 long
-    line(Line1,   Form1, 6000, 2650, 6000, 2070, 1, ButtonText, Dial),  // second, 580 long
+    {.id = Line3, .kind = Line, .in = Form1, .textColour = ButtonText, .background = Dial, .from = {6000, 2650}, .to = {6000, 2250}, .penWidth = 2},  // hour, 400 long
+    {.id = Line2, .kind = Line, .in = Form1, .textColour = ButtonText, .background = Dial, .from = {6000, 2650}, .to = {6000, 2070}, .penWidth = 2},  // minute, 580 long
+    {.id = Line1, .kind = Line, .in = Form1, .textColour = ButtonText, .background = Dial, .from = {6000, 2650}, .to = {6000, 2070}, .penWidth = 1},  // second, 580 long
     // The white separator, past the bottom edge, in the default black pen; Form1 paints it.
-    line(Line4,   Form1, 3870, 30,   3870, 8100, 1),
-    box(Label14,  Label,         Form1,  4920, 120,  2025, 465,  "CLOCK",               Highlight,   WindowGrey,    Banner, kCentred),
-    box(Label15,  Label,         Form1,  4980, 690,  2055, 315,  "",                    Highlight,   WindowGrey,    Heading, kCentred),
-    box(Combo1,   ListBox,       Form1,  210,  4650, 1335, 315),
-    box(Combo2,   EditBox,       Form1,  2220, 4650, 855,  315),
-    box(Command1, Button,        Form1,  3060, 4680, 255,  255,  "<"),
-    box(Command2, Button,        Form1,  3270, 4680, 255,  255,  ">"),
-    box(Command3, Button,        Form1,  1560, 4680, 255,  255,  "<"),
-    box(Command4, Button,        Form1,  1800, 4680, 255,  255,  ">"),
-    box(Text1,    GridKeys,      Form1,  480,  1080, 2595, 3105),
-    box(Frame2,   Frame,         Form1,  540,  1380, 2475, 2775, "",                    Default,     HighlightText),
-    box(Label8,   DayCells,      Frame2, 0,    120,  255,  255),  // cell 0; the others by dayCellTwips
-    box(Label9,   Label,         Frame2, 390,  2400, 495,  255,  "Today ",              Default,     TitleBarText),
-    box(Label10,  Label,         Frame2, 990,  2400, 1215, 255,  "",                    Default,     TitleBarText),
-    box(Frame1,   Frame,         Form1,  510,  1110, 2535, 285),
-    box(Label1,   Label,         Frame1, -30,  0,    375,  255,  "  S"),
-    box(Label2,   Label,         Frame1, 360,  0,    285,  255,  "M"),
-    box(Label3,   Label,         Frame1, 720,  0,    255,  255,  "T"),
-    box(Label4,   Label,         Frame1, 1080, 0,    375,  255,  "W"),
-    box(Label5,   Label,         Frame1, 1440, 0,    375,  255,  "T"),
-    box(Label6,   Label,         Frame1, 1800, 0,    375,  255,  "F"),
-    box(Label7,   Label,         Frame1, 2160, 0,    375,  255,  "S"),
-    box(Command5, FacedButton,   Form1,  960,  5100, 1575, 315,  "Set as current date", Default,     Light),
-    box(Text2,    HiddenTextBox, Form1,  1200, 5040, 1095, 375),
-    box(Combo3,   EditBox,       Form1,  4080, 4680, 915,  315,  "Combo3"),
-    box(Combo4,   EditBox,       Form1,  5250, 4680, 855,  315,  "Combo4"),
-    box(Combo5,   EditBox,       Form1,  6270, 4680, 855,  315,  "Combo5"),
-    box(Combo6,   ListBox,       Form1,  7290, 4680, 825,  315),
-    box(Command6, FacedButton,   Form1,  5280, 5160, 1815, 375,  "Set the time",        Default,     Light),
-    timer(Timer1, 480),
+    {.id = Line4, .kind = Line, .in = Form1, .from = {3870, 30}, .to = {3870, 8100}, .penWidth = 1},
+    {.id = Label14, .kind = Label, .in = Form1, .twips = {4920, 120, 2025, 465}, .text = "CLOCK", .textColour = Highlight, .background = WindowGrey, .face = Banner, .align = kCentred},
+    {.id = Label15, .kind = Label, .in = Form1, .twips = {4980, 690, 2055, 315}, .textColour = Highlight, .background = WindowGrey, .face = Heading, .align = kCentred},
+    {.id = Combo1, .kind = ListBox, .in = Form1, .twips = {210, 4650, 1335, 315}},
+    {.id = Combo2, .kind = EditBox, .in = Form1, .twips = {2220, 4650, 855, 315}},
+    {.id = Command1, .kind = Button, .in = Form1, .twips = {3060, 4680, 255, 255}, .text = "<"},
+    {.id = Command2, .kind = Button, .in = Form1, .twips = {3270, 4680, 255, 255}, .text = ">"},
+    {.id = Command3, .kind = Button, .in = Form1, .twips = {1560, 4680, 255, 255}, .text = "<"},
+    {.id = Command4, .kind = Button, .in = Form1, .twips = {1800, 4680, 255, 255}, .text = ">"},
+    {.id = Text1, .kind = GridKeys, .in = Form1, .twips = {480, 1080, 2595, 3105}},
+    {.id = Frame2, .kind = Frame, .in = Form1, .twips = {540, 1380, 2475, 2775}, .background = HighlightText},
+    {.id = Label8, .kind = DayCells, .in = Frame2, .twips = {0, 120, 255, 255}},  // cell 0; the others by dayCellTwips
+    {.id = Label9, .kind = Label, .in = Frame2, .twips = {390, 2400, 495, 255}, .text = "Today ", .background = TitleBarText},
+    {.id = Label10, .kind = Label, .in = Frame2, .twips = {990, 2400, 1215, 255}, .background = TitleBarText},
+    {.id = Frame1, .kind = Frame, .in = Form1, .twips = {510, 1110, 2535, 285}},
+    {.id = Label1, .kind = Label, .in = Frame1, .twips = {-30, 0, 375, 255}, .text = "  S"},
+    {.id = Label2, .kind = Label, .in = Frame1, .twips = {360, 0, 285, 255}, .text = "M"},
+    {.id = Label3, .kind = Label, .in = Frame1, .twips = {720, 0, 255, 255}, .text = "T"},
+    {.id = Label4, .kind = Label, .in = Frame1, .twips = {1080, 0, 375, 255}, .text = "W"},
+    {.id = Label5, .kind = Label, .in = Frame1, .twips = {1440, 0, 375, 255}, .text = "T"},
+    {.id = Label6, .kind = Label, .in = Frame1, .twips = {1800, 0, 375, 255}, .text = "F"},
+    {.id = Label7, .kind = Label, .in = Frame1, .twips = {2160, 0, 375, 255}, .text = "S"},
+    {.id = Command5, .kind = FacedButton, .in = Form1, .twips = {960, 5100, 1575, 315}, .text = "Set as current date", .background = Light},
+    {.id = Text2, .kind = HiddenTextBox, .in = Form1, .twips = {1200, 5040, 1095, 375}},
+    {.id = Combo3, .kind = EditBox, .in = Form1, .twips = {4080, 4680, 915, 315}, .text = "Combo3"},
+    {.id = Combo4, .kind = EditBox, .in = Form1, .twips = {5250, 4680, 855, 315}, .text = "Combo4"},
+    {.id = Combo5, .kind = EditBox, .in = Form1, .twips = {6270, 4680, 855, 315}, .text = "Combo5"},
+    {.id = Combo6, .kind = ListBox, .in = Form1, .twips = {7290, 4680, 825, 315}},
+    {.id = Command6, .kind = FacedButton, .in = Form1, .twips = {5280, 5160, 1815, 375}, .text = "Set the time", .background = Light},
+    {.id = Timer1, .kind = Timer, .intervalMs = 480},
 };
 // clang-format on
 }  // namespace table
