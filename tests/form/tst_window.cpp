@@ -22,6 +22,7 @@ private slots:
     void placesControls_data();
     void placesControls();
     void showsTextsAsCreated();
+    void stacksControls_data();
     void stacksControls();
     void tabsInOrderFromTheMonthBox();
     void keepsText2HiddenAndOutOfReach();
@@ -109,18 +110,29 @@ void TestWindow::showsTextsAsCreated()
     QCOMPARE(f->label("Label12")->font().pointSizeF(), 8.25);
 }
 
-// The first of this list lies on top.
+// What the user clicks is what shows there: no control lies under another, or outside the
+// window, where it would take no click (the day cells lie in their frame, above the grid's
+// keyboard box; "Set as current date" above the hidden text box it covers).
+void TestWindow::stacksControls_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"Combo1", "Command3", "Command4", "Combo2", "Command1", "Command2", "Command5",
+                             "Combo3", "Combo4", "Combo5", "Combo6", "Command6", "Label8_0", "Label8_6",
+                             "Label8_20", "Label8_41", "Image1"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
 void TestWindow::stacksControls()
 {
-    const QStringList topFirst = {"Command6", "Combo6", "Combo5", "Combo4", "Combo3", "Text2",
-                                  "Command5", "Frame1", "Frame2", "Text1", "Command4", "Command3",
-                                  "Command2", "Command1", "Combo2", "Combo1", "Label15", "Label14",
-                                  "Image1", "Label13", "Label12", "Label11"};
-    QStringList stacked;  // children() runs from the bottom of the stack to the top
-    for (QObject *child : f->form->children())
-        if (child->isWidgetType() && topFirst.contains(child->objectName()))
-            stacked.prepend(child->objectName());
-    QCOMPARE(stacked, topFirst);
+    QFETCH(QString, name);
+    Form1 *form = f->form.get();
+    auto *control = f->find<QWidget>(name);
+    const QRect shown(control->mapTo(form, QPoint()), control->size());
+    QVERIFY2(form->rect().contains(shown), qPrintable(name));
+    // Where one aims: the middle (the arrows overlap at their edges as designed, the later on top).
+    QWidget *hit = form->childAt(shown.center());
+    QVERIFY2(hit == control || control->isAncestorOf(hit),
+             qPrintable(QStringLiteral("%1 is under %2").arg(name, hit ? hit->objectName() : QStringLiteral("nothing"))));
     QCOMPARE(f->find<QWidget>("Label8_0")->parentWidget(), f->find<QWidget>("Frame2"));
     QCOMPARE(f->find<QWidget>("Label1")->parentWidget(), f->find<QWidget>("Frame1"));
 }
