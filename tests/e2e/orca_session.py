@@ -236,7 +236,11 @@ class OrcaSession:
             self.dir = None
 
     def _take_the_users_orca(self):
-        path = os.path.join(tempfile.gettempdir(), "daywheel-orca-walk-%d.lock" % os.getuid())
+        # Not under TMPDIR, which another walk's may differ from: /dev/shm is the machine's own, in
+        # a chroot's walk too (the chroot mounts the machine's /dev), and Orca 43's look for another
+        # Orca of the user sees every process on the machine.
+        shared = "/dev/shm" if os.path.isdir("/dev/shm") else "/tmp"
+        path = os.path.join(shared, "daywheel-orca-walk-%d.lock" % os.getuid())
         self.lock = open(path, "a")
         deadline = time.monotonic() + LOCK_TIMEOUT
         told = False
