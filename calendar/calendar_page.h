@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,7 @@ public:
     void RedrawMonth();    // Click of Combo1
     void Combo2_Change();  // the year check
     void Combo2_Click();
+    void Combo2_TypingDone();  // Enter in the year box, or the focus leaving it
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -93,6 +95,10 @@ private:
     QString LastYearText;
     int SelectedCell = 0;  // the cell last marked; a redraw may have cleared its mark since
     int RingedCell = -1;   // the keyboard's cell while Text1 has the focus, else -1
+    // A year being typed draws a page at each digit; a reader hears the page once, when typing
+    // pauses for this long, or at Enter or when the focus leaves the box.
+    static constexpr int kTypingPauseMs = 1000;
+    QTimer m_typedYear;
 };
 
 }  // namespace daywheel

@@ -23,15 +23,18 @@ void CalendarPage::Label8_Click(int index)
     if (RingedCell >= 0)
         ringCell(index);  // the keyboard goes on from the day clicked
     DayCell *cell = cellAt(index);
-    if (isToday(cell))
+    if (isToday(cell)) {
+        // Today takes no mark: the press did nothing a sighted user would miss, but a reader says why.
+        announce(cell, QStringLiteral("Today, already the date"));
         return;
+    }
     DayCell *marked = cellAt(SelectedCell);
     if (isMarked(marked))
         marked->setBackground(cell_colours::kWhite);
     cell->setBackground(cell_colours::kRed);
     SelectedCell = index;
     // The red shows the mark; a screen reader hears it.
-    announce(cell, cell->text() + u' ' + spokenPageName() + QStringLiteral(" marked"));
+    announce(cell, cell->text() + u' ' + spokenPageName() + QStringLiteral(" selected"));
 }
 
 void CalendarPage::Command5_Click()

@@ -20,6 +20,16 @@ void CalendarPage::Combo2_Change()
     }
     RedrawMonth();
     LastYearText = Combo2->text();
+    if (Combo2->hasFocus())
+        m_typedYear.start();  // typed: the page is told once typing pauses
+}
+
+void CalendarPage::Combo2_TypingDone()
+{
+    if (!m_typedYear.isActive())
+        return;
+    m_typedYear.stop();
+    announcePage();
 }
 
 // A year chosen from the list is drawn; the last accepted text stays as it was.

@@ -22,6 +22,9 @@ CalendarPage::CalendarPage(const CalendarControls &controls, SystemClock &clock,
     describeCells();
     Text1->setNamer([this] { return spokenPageName(); });
     Combo2->setStepText(steppedNumberText);  // Down from "0005" picks 6, as ">" steps
+    m_typedYear.setSingleShot(true);
+    m_typedYear.setInterval(kTypingPauseMs);
+    connect(&m_typedYear, &QTimer::timeout, this, &CalendarPage::announcePage);
 }
 
 DayCell *CalendarPage::cellAt(int index) const

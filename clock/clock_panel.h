@@ -50,6 +50,7 @@ public:
     void Combo5_Change();
     void TimeField_GotFocus();  // GotFocus of Combo3 to Combo6
     void TimeField_Escape();    // Escape in Combo3 to Combo6
+    void Combo6_Chosen();       // the user chose AM or PM
     void Command6_Click();
 
     // The user set the system's date to `date`: the stopped fields' time belongs to it now.

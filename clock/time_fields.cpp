@@ -88,9 +88,13 @@ void ClockPanel::Combo5_Change()
 }
 
 // The clock stops so that the user can edit the fields; only "Set the time" starts it again.
+// A reader cannot see the hands stand still: it is told once, as the clock stops.
 void ClockPanel::TimeField_GotFocus()
 {
+    if (!Timer1->isActive())
+        return;
     Timer1->stop();
+    announce(Label15, QStringLiteral("Clock stopped; set the time or press Escape"));
 }
 
 // Escape in a time field ends the edit without setting anything: the clock
@@ -101,7 +105,14 @@ void ClockPanel::TimeField_Escape()
     Command6->setFocus(Qt::OtherFocusReason);
     Timer1->start();
     Timer1_Timer();
-    announce(Label15, Label15->text());  // the fields show the clock's time again
+    announce(Label15, QStringLiteral("Clock running again, %1").arg(Label15->text()));
+}
+
+// The edit fields' new texts reach a screen reader as typed text does; the list box's
+// choice is told, as the month box's page is.
+void ClockPanel::Combo6_Chosen()
+{
+    announce(Combo6, Combo6->text());
 }
 
 void ClockPanel::DateSet(QDate date)
@@ -113,6 +124,7 @@ void ClockPanel::Command6_Click()
 {
     if (settingTheClock())
         return;
+    const bool stopped = !Timer1->isActive();
     const QString text = Combo3->text() + u':' + Combo4->text() + u':' + Combo5->text() + Combo6->text();
     if (const std::optional<QTime> time = readTime(text)) {
         // Only the time of day changes. The fields' time belongs to the day the
@@ -122,14 +134,22 @@ void ClockPanel::Command6_Click()
         // A time the day skips is no time to send, nor to ask about turning automatic time off for.
         if (request.target(m_clock.now()).isValid()) {
             // That automatic time was turned off for it, its note has said.
-            if (setClockAsking(m_clock, m_messages, Command6->window(), request))
-                announce(Command6, QStringLiteral("Time set to ") + m_timeFormat.text(*time));
+            if (setClockAsking(m_clock, m_messages, Command6->window(), request)) {
+                Timer1->start();
+                announce(Command6, (stopped ? QStringLiteral("Time set to %1, clock running again")
+                                            : QStringLiteral("Time set to %1"))
+                                       .arg(m_timeFormat.text(*time)));
+                return;
+            }
         } else
             m_messages.show(Command6->window(), request.whyNoTarget());
     } else {
         m_messages.show(Command6->window(), notATimeOfDay(text));
     }
+    // Whatever the boxes said, the clock runs on from the system's time.
     Timer1->start();
+    if (stopped)
+        announce(Command6, QStringLiteral("Clock running again"));
 }
 
 }  // namespace daywheel

@@ -4,6 +4,7 @@
 #include "clock/clock_face.h"
 #include "clock/clock_panel.h"
 #include "controls/accessibility.h"
+#include "controls/announcement.h"
 #include "controls/day_cell.h"
 #include "controls/event_boxes.h"
 #include "controls/grid_keys.h"
@@ -177,6 +178,7 @@ void Form1::wireEvents()
     connect(control<Id::Combo1>(), &QComboBox::activated, page, &CalendarPage::announcePage);
     connect(control<Id::Combo2>(), &EditBox::changed, page, &CalendarPage::Combo2_Change);
     connect(control<Id::Combo2>(), &EditBox::clicked, page, &CalendarPage::Combo2_Click);
+    connect(control<Id::Combo2>()->lineEdit(), &QLineEdit::editingFinished, page, &CalendarPage::Combo2_TypingDone);
     connect(control<Id::Command1>(), &QPushButton::clicked, page, &CalendarPage::Command1_Click);
     connect(control<Id::Command2>(), &QPushButton::clicked, page, &CalendarPage::Command2_Click);
     connect(control<Id::Command3>(), &QPushButton::clicked, page, &CalendarPage::Command3_Click);
@@ -200,12 +202,24 @@ void Form1::wireEvents()
     for (EditBox *field : {control<Id::Combo3>(), control<Id::Combo4>(), control<Id::Combo5>()})
         connect(field, &EditBox::escaped, clock, &ClockPanel::TimeField_Escape);
     connect(control<Id::Combo6>(), &ListBox::escaped, clock, &ClockPanel::TimeField_Escape);
+    connect(control<Id::Combo6>(), &QComboBox::activated, clock, &ClockPanel::Combo6_Chosen);
     connect(control<Id::Command6>(), &QPushButton::clicked, clock, &ClockPanel::Command6_Click);
 
     // The halves meet only here: a date the user sets carries the stopped fields with it,
     // and a new day moves the page's today.
     connect(page, &CalendarPage::dateSet, clock, &ClockPanel::DateSet);
     connect(clock, &ClockPanel::dayChanged, page, &CalendarPage::DayChanged);
+
+    // A reader hears the window and its first control at start; after the first tick, once,
+    // the date and the time the window then shows, so that nobody walks the window for them.
+    connect(
+        control<Id::Timer1>(), &QTimer::timeout, this,
+        [this] {
+            announce(this, QStringLiteral("%1%2, %3")
+                               .arg(control<Id::Label9>()->text(), control<Id::Label10>()->text(),
+                                    control<Id::Label15>()->text()));
+        },
+        Qt::SingleShotConnection);
 }
 
 // The clock first, then the calendar, then the time lists.

@@ -62,6 +62,12 @@ class Walk:
         WALK.append(name)
         self.orca.type(name, text)
 
+    def pause(self, name, seconds):
+        """A step with no keys: the user waits, and hears what comes meanwhile."""
+        WALK.append(name)
+        self.orca.steps.append((name, time.time()))
+        time.sleep(seconds)
+
     def a_box(self):
         dw.wait_until(lambda: len(self.app.top_levels()) == 2, dw.STEP_TIMEOUT, "a message box")
 
@@ -92,6 +98,7 @@ def walk(orca, system, app):
     w.keys("Tab to the year's >", "Tab")
     w.keys("Space on the year's >", "space")
     w.keys("Tab into the day grid", "Tab")
+    w.keys("Space on today", "space")
     w.keys("Down a week in the grid", "Down")
     w.keys("Space on the ringed day", "space")
     w.keys("where am I on the day", "KP_Enter")
@@ -109,6 +116,7 @@ def walk(orca, system, app):
     # 1979: back to the year box, a year, the first day of its page, and the message.
     w.keys("Shift+Tab back to the year box", *["shift+Tab"] * 4)
     w.type("type 1979", "1979")
+    w.pause("a pause after 1979", 1.5)
     w.keys("Tab on to the day grid", *["Tab"] * 3)
     w.keys("Space on the first day of 1979", "space")
     w.keys("Tab to Set as current date again", "Tab")
@@ -131,7 +139,10 @@ def walk(orca, system, app):
     w.type("type 11 again", "11")
     w.keys("Tab into the minute field", "Tab")
     w.type("type 24", "24")
-    w.keys("Tab on to Set the time", *["Tab"] * 3)
+    w.keys("Tab on to the AM/PM box", *["Tab"] * 2)
+    w.keys("Down in the AM/PM box", "Down")
+    w.keys("Up in the AM/PM box", "Up")
+    w.keys("Tab on to Set the time", "Tab")
     w.keys("Set the time", "space")
     # Flat review from the window's top: the headings, then the month, year and time text, then the face.
     w.keys("flat review from the top", "Insert+KP_Home")
@@ -216,8 +227,11 @@ class OrcaWalkTest(unittest.TestCase):
         self.assertHeard("Down a week in the grid", "Tuesday 12 March 2024")
 
     def test_a_marked_day_is_confirmed(self):
-        self.assertHeard("Space on the ringed day", "12 March 2024", "marked")
-        self.assertHeard("Space on the first day of 1979", "1 March 1979", "marked")
+        self.assertHeard("Space on the ringed day", "12 March 2024", "selected")
+        self.assertHeard("Space on the first day of 1979", "1 March 1979", "selected")
+
+    def test_today_says_why_it_takes_no_mark(self):
+        self.assertHeard("Space on today", "Today, already the date")
 
     def test_where_am_i_on_a_day_gives_the_table_and_its_place(self):
         step = "where am I on the day"
@@ -302,12 +316,46 @@ class OrcaWalkTest(unittest.TestCase):
     # No chatter: a step that only moves the focus, or types, tells nothing more, whatever ticks meanwhile.
 
     def test_moving_and_typing_announce_nothing(self):
+        # What such a step may tell: the clock stopping as a time field takes the focus, and the
+        # page of a year typed, once typing has paused or the focus leaves the box.
+        told = re.compile(r"^(notification )?(Clock stopped; set the time or press Escape|March (1979|2005))\.?$")
         quiet = [step for step in WALK if step.startswith(("Tab", "Shift+Tab", "type"))]
         self.assertGreater(len(quiet), 10)
         for step in quiet:
             with self.subTest(step=step):
-                self.assertNotHeard(step, "notification", ANNOUNCED)
-                self.assertIsNone(re.search(r"\d:\d\d", said(step)), "the clock's time: %r" % HEARD[step])
+                rest = [u for u in HEARD[step] if not told.match(u)]
+                rest = [u for i, u in enumerate(rest)
+                        if not (u == ANNOUNCED and (i + 1 == len(rest) or rest[i + 1] == ANNOUNCED))]
+                spoken = " ".join(rest)
+                self.assertNotIn("notification", spoken.lower(), "%s: Orca spoke %r" % (step, HEARD[step]))
+                self.assertNotIn(ANNOUNCED, spoken, "%s: Orca spoke %r" % (step, HEARD[step]))
+                self.assertIsNone(re.search(r"\d:\d\d", spoken), "the clock's time: %r" % HEARD[step])
+
+    # What changed where no focus shows it is told once.
+
+    def test_start_tells_the_date_and_the_time_once(self):
+        self.assertHeard("start", "Today", "5 Mar 2024", "10:15:00")
+        self.assertEqual(said("start").count("10:15"), 1, HEARD["start"])
+
+    def test_a_typed_year_tells_its_page_once(self):
+        typed = HEARD["type 1979"] + HEARD["a pause after 1979"]
+        self.assertEqual(sum("March 1979" in u for u in typed), 1, typed)
+        self.assertFalse(any(re.search(r"March 19?7?\b", u) for u in typed), typed)  # no page per digit
+
+    def test_the_clock_says_when_it_stops_and_runs_again(self):
+        for step, words in [("Tab into the hour field", "Clock stopped; set the time or press Escape"),
+                            ("Escape in the hour field", "Clock running again"),
+                            ("Shift+Tab back to the hour field", "Clock stopped"),
+                            ("Set the time", "clock running again")]:
+            with self.subTest(step=step):
+                self.assertHeard(step, words)
+                self.assertEqual(said(step).lower().count("clock"), 1, HEARD[step])
+        for step in ("Tab into the minute field", "Tab on to the AM/PM box"):
+            self.assertNotHeard(step, "Clock stopped")
+
+    def test_the_am_pm_box_says_its_new_value(self):
+        self.assertHeard("Down in the AM/PM box", "PM")
+        self.assertHeard("Up in the AM/PM box", "AM")
 
 
 def main():

@@ -124,6 +124,7 @@ private slots:
     void aResultIsAnnouncedOnce();
     void aTickSaysOnlyWhatMoved_data();
     void aTickSaysOnlyWhatMoved();
+    void theFirstTickTellsTheDateAndTime();
 
 private:
     bool announced(QObject *o, QAccessible::Event type) const
@@ -648,13 +649,23 @@ void TestAccessibility::aResultIsAnnouncedOnce_data()
     QTest::newRow("year >") << "Command2" << QStringList{"March 2025"};
     QTest::newRow("year <") << "Command1" << QStringList{"March 2023"};
     QTest::newRow("a year picked from the list") << "Down in Combo2" << QStringList{"March 2025"};
-    QTest::newRow("a day marked") << "cell 16" << QStringList{"12 March 2024 marked"};
-    QTest::newRow("the marked day again") << "cell 16 twice" << QStringList{"12 March 2024 marked", "12 March 2024 marked"};
-    // Today's cell takes no mark, a blank cell holds no day: the page does not change.
-    QTest::newRow("today's cell") << "cell 9" << QStringList{};
+    QTest::newRow("a day selected") << "cell 16" << QStringList{"12 March 2024 selected"};
+    QTest::newRow("the selected day again") << "cell 16 twice"
+                                            << QStringList{"12 March 2024 selected", "12 March 2024 selected"};
+    // Today's cell takes no mark, and says why; a blank cell holds no day: the page does not change.
+    QTest::newRow("today's cell") << "cell 9" << QStringList{"Today, already the date"};
     QTest::newRow("a blank cell") << "cell 0" << QStringList{};
+    // A typed year's page is told once typing pauses, or at Enter or Tab; not at each digit.
     QTest::newRow("a year typed") << "type 1979" << QStringList{};
-    QTest::newRow("Escape in a time field") << "Escape in Combo4" << QStringList{"10:15:00"};
+    QTest::newRow("a year typed, then a pause") << "type 1979, pause" << QStringList{"March 1979"};
+    QTest::newRow("a year typed, then Enter") << "type 1979, Enter" << QStringList{"March 1979"};
+    QTest::newRow("a year typed, then Tab") << "type 1979, Tab" << QStringList{"March 1979"};
+    // The clock stops as a time field takes the focus, and runs again on Escape.
+    QTest::newRow("Escape in a time field") << "Escape in Combo4"
+                                            << QStringList{"Clock stopped; set the time or press Escape",
+                                                           "Clock running again, 10:15:00"};
+    QTest::newRow("Down in the AM/PM box") << "Down in Combo6"
+                                           << QStringList{"Clock stopped; set the time or press Escape", "PM"};
     QTest::newRow("a tick") << "tick" << QStringList{};
 }
 
@@ -678,10 +689,19 @@ void TestAccessibility::aResultIsAnnouncedOnce()
         f->clickCell(index);
         if (action.endsWith(u"twice"))
             f->clickCell(index);
-    } else if (action == u"type 1979") {
+    } else if (action.startsWith(u"type 1979")) {
         auto *year = f->editBox("Combo2");
+        year->setFocus();
         year->lineEdit()->selectAll();
         QTest::keyClicks(year->lineEdit(), QStringLiteral("1979"));
+        if (action.endsWith(u"pause"))
+            QTRY_VERIFY_WITH_TIMEOUT(!announcements.isEmpty(), 3000);
+        else if (action.endsWith(u"Enter"))
+            QTest::keyClick(year->lineEdit(), Qt::Key_Return);
+        else if (action.endsWith(u"Tab"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            QTest::qWait(200);  // well within the pause: nothing yet
     } else if (action == u"Escape in Combo4") {
         auto *minute = f->editBox("Combo4");
         minute->setFocus();
@@ -709,10 +729,13 @@ void TestAccessibility::aSettingIsAnnounced_data()
     // The boxes say the rest; nothing was set, so nothing more is told.
     QTest::newRow("a date, cancelled") << "Command5" << true << false << "" << QStringList{};
     QTest::newRow("a date refused") << "Command5" << false << false << "Not authorised." << QStringList{};
-    QTest::newRow("a time") << "Command6" << false << false << "" << QStringList{"Time set to 11:24:00"};
+    // The fields stopped the clock; it runs again after "Set the time", whatever came of it.
+    QTest::newRow("a time") << "Command6" << false << false << ""
+                            << QStringList{"Time set to 11:24:00, clock running again"};
     QTest::newRow("a time after turning automatic time off")
-        << "Command6" << true << true << "" << QStringList{"Time set to 11:24:00"};
-    QTest::newRow("a time refused") << "Command6" << false << false << "Not authorised." << QStringList{};
+        << "Command6" << true << true << "" << QStringList{"Time set to 11:24:00, clock running again"};
+    QTest::newRow("a time refused") << "Command6" << false << false << "Not authorised."
+                                    << QStringList{"Clock running again"};
 }
 
 // What the system took is told once, after the page or the clock has moved to it.
@@ -728,6 +751,7 @@ void TestAccessibility::aSettingIsAnnounced()
     f->messages.answer = turnOff;
     if (button == u"Command5") {
         typeYear(*f, QStringLiteral("2005"));
+        QTest::keyClick(f->editBox("Combo2")->lineEdit(), Qt::Key_Return);  // the typed page is told here
         markDay(*f, 12);
     } else {
         f->editBox("Combo3")->setFocus();  // the clock stops
@@ -740,6 +764,22 @@ void TestAccessibility::aSettingIsAnnounced()
     f->click(qPrintable(button));
     QCOMPARE(announcements, spoken);
 }
+
+// At start a reader hears the window and its first control; the first tick, which
+// writes the time text, tells the date and time as the window then shows them, once.
+void TestAccessibility::theFirstTickTellsTheDateAndTime()
+{
+    announcements.clear();
+    tick(*f);
+    const QString shown = f->label("Label9")->text() + f->label("Label10")->text() + QStringLiteral(", ")
+                          + f->label("Label15")->text();
+    QVERIFY(shown.contains(QStringLiteral("10:15:00")));
+    QCOMPARE(announcements, QStringList{shown});
+    f->clock.advance(1000);
+    tick(*f);
+    QCOMPARE(announcements, QStringList{shown});
+}
+
 
 QTEST_MAIN(TestAccessibility)
 
