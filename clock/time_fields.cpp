@@ -108,11 +108,15 @@ void ClockPanel::TimeField_Escape()
     announce(Label15, QStringLiteral("Clock running again, %1").arg(Label15->text()));
 }
 
-// The edit fields' new texts reach a screen reader as typed text does; the list box's
-// choice is told, as the month box's page is.
+// The edit fields' new texts reach a screen reader as typed text does. The list box's new
+// text is sent too, but Orca 43 (Debian 12, with Qt 6.4) reads none for a list box, so there
+// the choice is told; Orca 48 (Debian 13, with Qt 6.8) reads the text itself, and would
+// hear it twice.
 void ClockPanel::Combo6_Chosen()
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     announce(Combo6, Combo6->text());
+#endif
 }
 
 void ClockPanel::DateSet(QDate date)

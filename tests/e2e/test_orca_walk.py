@@ -323,9 +323,10 @@ class OrcaWalkTest(unittest.TestCase):
         self.assertGreater(len(quiet), 10)
         for step in quiet:
             with self.subTest(step=step):
-                rest = [u for u in HEARD[step] if not told.match(u)]
-                rest = [u for i, u in enumerate(rest)
-                        if not (u == ANNOUNCED and (i + 1 == len(rest) or rest[i + 1] == ANNOUNCED))]
+                heard = HEARD[step]
+                rest = [u for i, u in enumerate(heard)
+                        if not told.match(u)
+                        and not (u == ANNOUNCED and i + 1 < len(heard) and told.match(heard[i + 1]))]
                 spoken = " ".join(rest)
                 self.assertNotIn("notification", spoken.lower(), "%s: Orca spoke %r" % (step, HEARD[step]))
                 self.assertNotIn(ANNOUNCED, spoken, "%s: Orca spoke %r" % (step, HEARD[step]))
@@ -353,9 +354,12 @@ class OrcaWalkTest(unittest.TestCase):
         for step in ("Tab into the minute field", "Tab on to the AM/PM box"):
             self.assertNotHeard(step, "Clock stopped")
 
-    def test_the_am_pm_box_says_its_new_value(self):
-        self.assertHeard("Down in the AM/PM box", "PM")
-        self.assertHeard("Up in the AM/PM box", "AM")
+    def test_the_am_pm_box_says_its_new_value_once(self):
+        for step, value in [("Down in the AM/PM box", "PM"), ("Up in the AM/PM box", "AM")]:
+            with self.subTest(step=step):
+                self.assertHeard(step, value)
+                values = re.findall(r"\b[AP]M\b", said(step).replace("AM or PM", ""))  # not the box's name
+                self.assertEqual(values, [value], HEARD[step])
 
 
 def main():

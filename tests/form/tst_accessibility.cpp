@@ -664,8 +664,12 @@ void TestAccessibility::aResultIsAnnouncedOnce_data()
     QTest::newRow("Escape in a time field") << "Escape in Combo4"
                                             << QStringList{"Clock stopped; set the time or press Escape",
                                                            "Clock running again, 10:15:00"};
-    QTest::newRow("Down in the AM/PM box") << "Down in Combo6"
-                                           << QStringList{"Clock stopped; set the time or press Escape", "PM"};
+    // Orca 48, with Qt 6.8, reads the list box's new text itself; Orca 43 needs it told.
+    QTest::newRow("Down in the AM/PM box")
+        << "Down in Combo6"
+        << (QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+                ? QStringList{"Clock stopped; set the time or press Escape", "PM"}
+                : QStringList{"Clock stopped; set the time or press Escape"});
     QTest::newRow("a tick") << "tick" << QStringList{};
 }
 
