@@ -70,6 +70,7 @@ void CalendarPage::RedrawMonth()
     const bool todaysMonth = today.month() - 1 == Combo1->currentIndex()
                              && QString::number(today.year()) == Combo2->text();
     fillDays(todaysMonth ? today.day() : 0);
+    Text1->daysChanged();
     Label10->setText(shortDateText(today));  // "Today" says today's date, after midnight too
     if (RingedCell >= 0 && !holdsDay(RingedCell))
         ringCell(firstRingedCell());

@@ -10,8 +10,15 @@ namespace daywheel {
 
 namespace {
 
-// A frame groups what it holds, but for day cells: they are the table's, so the
-// frame they lie in holds only the rest (the today line). The labels inside it
+// A cell that holds a day is an item of the grid's list of days; a blank one stays in its frame.
+bool isListedDay(const QWidget *w)
+{
+    const auto *cell = qobject_cast<const DayCell *>(w);
+    return cell && cell->speech().selectable;
+}
+
+// A frame groups what it holds, but for the cells that hold a day: they are the grid's
+// list, so the frame they lie in holds only the rest (the today line, the blank cells). The labels inside it
 // that are its labels (their buddy is the frame) name it, as a label beside a
 // control names that control.
 class FrameAccessible final : public QAccessibleWidget {
@@ -62,7 +69,7 @@ private:
     {
         QList<QWidget *> rest;
         for (QWidget *w : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!qobject_cast<DayCell *>(w) && !w->isWindow())
+            if (!isListedDay(w) && !w->isWindow())
                 rest << w;
         return rest;
     }

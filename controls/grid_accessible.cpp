@@ -10,30 +10,30 @@ namespace daywheel {
 
 namespace {
 
-// The grid's table: Text1's interface, the one object that takes the focus.
-QAccessibleInterface *tableOf(const QWidget *w)
+// The grid's list: Text1's interface, the one object that takes the focus.
+QAccessibleInterface *listOf(const QWidget *w)
 {
     auto *grid = w->window()->findChild<GridKeys *>();
     return grid ? QAccessible::queryAccessibleInterface(grid) : nullptr;
 }
 
+bool holdsDay(const DayCell *cell)
+{
+    return cell->speech().selectable;
+}
 
-// A day cell as assistive technology sees it: a cell of the grid's table, named by its date.
-class DayCellAccessible final : public QAccessibleWidget, public QAccessibleTableCellInterface {
+// A day cell as assistive technology sees it: an item of the month's list of days, named
+// by its date ("Tuesday 12 March 2024"). A cell without a day lies outside the list, in its
+// frame, unnamed. Its role stays a list item all the same: a page moves days to other cells,
+// and a reader keeps the role it first read of a cell (Orca 48 took a day for a filler).
+class DayCellAccessible final : public QAccessibleWidget {
 public:
-    explicit DayCellAccessible(DayCell *cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
+    explicit DayCellAccessible(DayCell *cell) : QAccessibleWidget(cell, QAccessible::ListItem) {}
 
     QAccessibleInterface *parent() const override
     {
-        QAccessibleInterface *table = tableOf(cell());
-        return table ? table : QAccessibleWidget::parent();
+        QAccessibleInterface *list = holdsDay(cell()) ? listOf(cell()) : nullptr;
+        return list ? list : QAccessibleWidget::parent();
     }
 
     QString text(QAccessible::Text t) const override
@@ -72,41 +72,22 @@ public:
             QAccessibleWidget::doAction(actionName);
     }
 
-    // Its place in the table, under its weekday's heading.
-    int rowIndex() const override { return cell()->index() / GridKeys::kColumns; }
-    int columnIndex() const override { return cell()->index() % GridKeys::kColumns; }
-    int rowExtent() const override { return 1; }
-    int columnExtent() const override { return 1; }
-    bool isSelected() const override { return cell()->speech().selected; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> columnHeaderCells() const override
-    {
-        auto *grid = cell()->window()->findChild<GridKeys *>();
-        QWidget *heading = grid ? grid->heading(columnIndex()) : nullptr;
-        if (!heading)
-            return {};
-        return {QAccessible::queryAccessibleInterface(heading)};
-    }
-    QAccessibleInterface *table() const override { return tableOf(cell()); }
-
 private:
     DayCell *cell() const { return static_cast<DayCell *>(widget()); }
 };
 
-// The day grid as a table, on Text1, the text box that takes the grid's
-// focus: named for its page, its children the 42 cells, six rows of seven
-// under the weekday headings, its focus the ringed day. It is no text box to a
-// reader: it shows no text and takes none.
-class GridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+// The day grid as a list of the page's days, on Text1, the text box that takes the
+// grid's focus: named for its page, its items the days in order (so a reader counts
+// "12 of 31"), its focus the ringed day. It is no text box to a reader: it shows no
+// text and takes none.
+//
+// The grid looks like a table, but a table's reader (Orca, by default) speaks the whole
+// new row at each Up or Down: seven dates, some twenty seconds, for a move of one day.
+// The weekday, all that a table's column adds, is in each day's name already, and the
+// table commands of such a reader cannot move the ring (the cells take no focus).
+class GridAccessible final : public QAccessibleWidget {
 public:
-    explicit GridAccessible(GridKeys *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
+    explicit GridAccessible(GridKeys *grid) : QAccessibleWidget(grid, QAccessible::List) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -125,19 +106,15 @@ public:
         return s;
     }
 
-    int childCount() const override { return int(cells().size()); }
+    int childCount() const override { return int(days().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(cells()[size_t(index)]);
+        const QList<DayCell *> all = days();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (int i = 0; i < childCount(); ++i)
-            if (cells()[size_t(i)] == child->object())
-                return i;
-        return -1;
+        return int(days().indexOf(qobject_cast<DayCell *>(child->object())));
     }
     QAccessibleInterface *focusChild() const override
     {
@@ -152,48 +129,18 @@ public:
         return nullptr;
     }
 
-    QAccessibleInterface *caption() const override { return nullptr; }
-    QAccessibleInterface *summary() const override { return nullptr; }
-    QAccessibleInterface *cellAt(int row, int column) const override
-    {
-        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-            return nullptr;
-        return child(row * GridKeys::kColumns + column);
-    }
-    int columnCount() const override { return GridKeys::kColumns; }
-    int rowCount() const override { return childCount() / GridKeys::kColumns; }
-    QString columnDescription(int column) const override
-    {
-        QWidget *heading = column >= 0 && column < columnCount() ? grid()->heading(column) : nullptr;
-        return heading ? heading->accessibleName() : QString();
-    }
-    QString rowDescription(int) const override { return {}; }
-
-    // The one mark is the table's selection; the table itself selects nothing.
-    int selectedCellCount() const override { return int(selectedCells().size()); }
-    QList<QAccessibleInterface *> selectedCells() const override
-    {
-        QList<QAccessibleInterface *> marked;
-        for (int i = 0; i < childCount(); ++i)
-            if (child(i)->state().selected)
-                marked << child(i);
-        return marked;
-    }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent *) override {}
-
 private:
     GridKeys *grid() const { return static_cast<GridKeys *>(widget()); }
-    const std::vector<DayCell *> &cells() const { return grid()->cells(); }
+
+    // The cells that hold a day, in the page's order: the month's days.
+    QList<DayCell *> days() const
+    {
+        QList<DayCell *> held;
+        for (DayCell *cell : grid()->cells())
+            if (holdsDay(cell))
+                held << cell;
+        return held;
+    }
 };
 
 }  // namespace

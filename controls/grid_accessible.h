@@ -1,6 +1,6 @@
-// The day grid as assistive technology sees it: a table of six rows of seven under the
-// weekday headings, on the text box that takes the grid's focus; its cells speak what
-// their page says of them and are pressed as a click.
+// The day grid as assistive technology sees it: a list of the page's days, on the text
+// box that takes the grid's focus; its cells speak what their page says of them and are
+// pressed as a click.
 #pragma once
 
 #include <QString>
@@ -10,7 +10,7 @@ class QObject;
 
 namespace daywheel {
 
-// A factory for QAccessible::installFactory: the grid's table and its day cells, else nullptr.
+// A factory for QAccessible::installFactory: the grid's list and its day cells, else nullptr.
 QAccessibleInterface *gridInterface(const QString &className, QObject *object);
 
 }  // namespace daywheel

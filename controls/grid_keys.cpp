@@ -85,4 +85,10 @@ void GridKeys::inputMethodEvent(QInputMethodEvent *event)
     event->ignore();
 }
 
+void GridKeys::daysChanged()
+{
+    QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
+}
+
 }  // namespace daywheel

@@ -29,6 +29,8 @@ public:
     // The grid it stands for: the cells, row by row, and the weekday headings, Sunday first.
     void setGrid(std::span<DayCell *const> cells, const std::array<QWidget *, kColumns> &headings);
     const std::vector<DayCell *> &cells() const { return m_cells; }
+    // The page's days moved to other cells: a reader's copy of the list is out of date.
+    void daysChanged();
     QWidget *heading(int column) const { return m_headings[size_t(column)]; }
 
     // What the grid is called to assistive technology: the page ("March 2024").

@@ -102,10 +102,9 @@ def walk(orca, system, app):
     w.keys("Down a week in the grid", "Down")
     w.keys("Space on the ringed day", "space")
     w.keys("where am I on the day", "KP_Enter")
-    # Orca reads a table's whole row when the row changes, unless the user asks for cells alone.
-    w.keys("Orca+F11: speak cells", "Insert+F11")
-    w.keys("Down a week, cell by cell", "Down")
-    w.keys("Up again, and rows once more", "Up", "Insert+F11")
+    # Orca as it comes, speaking a table's whole row: the grid is a list, so a week down is one day.
+    w.keys("Down a week again", "Down")
+    w.keys("Up a week", "Up")
     w.keys("Tab to Set as current date", "Tab")
     w.keys("Set as current date: the question", "space", then=w.a_box)
     w.keys("Tab to Turn off and set", "Tab")
@@ -218,8 +217,8 @@ class OrcaWalkTest(unittest.TestCase):
     def test_entering_the_grid_speaks_the_ringed_day(self):
         for step in ("Tab into the day grid", "Tab on to the day grid", "Tab on to the grid of 2005"):
             with self.subTest(step=step):
-                self.assertHeard(step, "table")
-                self.assertNotHeard(step, "read only", "Calendar page")
+                self.assertHeard(step, "list")
+                self.assertNotHeard(step, "read only", "Calendar page", "table with")
         self.assertHeard("Tab into the day grid", "March 2024", "Tuesday 5 March 2024, today")
         self.assertHeard("Tab on to the day grid", "March 1979", "Thursday 1 March 1979")
 
@@ -233,22 +232,17 @@ class OrcaWalkTest(unittest.TestCase):
     def test_today_says_why_it_takes_no_mark(self):
         self.assertHeard("Space on today", "Today, already the date")
 
-    def test_where_am_i_on_a_day_gives_the_table_and_its_place(self):
-        step = "where am I on the day"
-        # The cell's column heading, and its column and row of the table's seven and six.
-        self.assertHeard(step, "Tuesday", "Tuesday 12 March 2024", "3 of 7", "3 of 6")
-        if (ORCA["version"] or 0) >= 48:
-            self.assertHeard(step, "column 3 of 7", "row 3 of 6")  # Orca 48 says no role for a cell
-        else:
-            self.assertHeard(step, "table")
-        self.assertNotHeard(step, "frame")
+    def test_where_am_i_on_a_day_gives_its_place_in_the_month(self):
+        self.assertHeard("where am I on the day", "Tuesday 12 March 2024", "selected", "12 of 31")
 
-    def test_with_cells_alone_a_week_down_speaks_one_day(self):
-        self.assertHeard("Orca+F11: speak cells", "Speak cell")
-        step = "Down a week, cell by cell"
-        self.assertHeard(step, "Tuesday 19 March 2024")
-        self.assertEqual(said(step).count("March 2024"), 1, "%s: Orca spoke %r" % (step, HEARD[step]))
-        self.assertHeard("Up again, and rows once more", "Tuesday 12 March 2024, selected", "Speak row")
+    def test_up_and_down_speak_one_day(self):
+        for step, day in [("Down a week in the grid", "Tuesday 12 March 2024"),
+                          ("Down a week again", "Tuesday 19 March 2024"),
+                          ("Up a week", "Tuesday 12 March 2024, selected"),
+                          ("Down to the 8th", "Tuesday 8 March 2005")]:
+            with self.subTest(step=step):
+                self.assertHeard(step, day)
+                self.assertEqual(len(re.findall(r"\d+ March \d{4}", said(step))), 1, HEARD[step])
 
     # The message boxes, which are read well already and must stay so.
 

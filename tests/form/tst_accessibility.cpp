@@ -114,7 +114,7 @@ private slots:
     void aMarkIsAnnounced();
     void aNewPageRenamesTheCells();
     void theMessageBoxIsReadOut();
-    void theGridIsATableOfTheDays();
+    void theGridIsAListOfTheDays();
     void theClockFaceDescribesTheTimeItShows();
     void labelsNameWhatTheyDescribe_data();
     void labelsNameWhatTheyDescribe();
@@ -436,7 +436,7 @@ void TestAccessibility::dayCellsSpeakDateAndState()
         f->clickCell(5 + day - 1);
     QAccessibleInterface *iface = accessible(cell);
     QCOMPARE(iface->text(QAccessible::Name), spoken);
-    QCOMPARE(iface->role(), QAccessible::Cell);
+    QCOMPARE(iface->role(), QAccessible::ListItem);
     QVERIFY(iface->state().selectable);
     QCOMPARE(bool(iface->state().selected), selected);
 }
@@ -531,52 +531,52 @@ void TestAccessibility::theMessageBoxIsReadOut()
     QVERIFY(alerted);
 }
 
-// The grid is one table to a reader, named for its page, its cells under the
-// weekday headings, its focus the ringed day; the box that takes the keyboard's
-// focus for it is that table, no text of its own, and the cells are nowhere else.
-void TestAccessibility::theGridIsATableOfTheDays()
+// The grid is the list of its page's days: a reader counts "12 of 31", and moving the
+// ring a week down speaks one day, not the week's row as a table's reader would.
+void TestAccessibility::theGridIsAListOfTheDays()
 {
     QWidget *text1 = f->find("Text1");
     QAccessibleInterface *grid = accessible(text1);
-    QCOMPARE(grid->role(), QAccessible::Table);
+    QCOMPARE(grid->role(), QAccessible::List);
     QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("March 2024"));
     QVERIFY(!grid->textInterface());
-    QAccessibleTableInterface *table = grid->tableInterface();
-    QVERIFY(table);
-    QCOMPARE(table->columnCount(), 7);
-    QCOMPARE(table->rowCount(), 6);
-    QCOMPARE(grid->childCount(), 42);
-    QCOMPARE(accessible(f->find("Frame2"))->childCount(), 2);  // the today line alone
+    QVERIFY(!grid->tableInterface());
+    QCOMPARE(grid->childCount(), 31);
+    for (int i = 0; i < grid->childCount(); ++i) {
+        QCOMPARE(grid->child(i)->role(), QAccessible::ListItem);
+        QCOMPARE(grid->child(i)->parent()->object(), text1);
+        QCOMPARE(grid->indexOfChild(grid->child(i)), i);
+    }
+    // The today line and the eleven blank cells of March 2024 stay in their frame.
+    QCOMPARE(accessible(f->find("Frame2"))->childCount(), 2 + 11);
+    QAccessibleInterface *blank = accessible(f->cell(0));
+    QCOMPARE(blank->text(QAccessible::Name).trimmed(), QString());
+    QCOMPARE(blank->parent()->object(), f->find("Frame2"));
+    QCOMPARE(blank->role(), QAccessible::ListItem);  // as when the next page puts a day there
 
-    // 12 March 2024, a Tuesday: cell 16, row 2, column 2.
-    QAccessibleInterface *twelfth = table->cellAt(2, 2);
+    // 12 March 2024, a Tuesday: cell 16, the list's twelfth item.
+    QAccessibleInterface *twelfth = grid->child(11);
     QVERIFY(twelfth);
     QCOMPARE(twelfth->object(), f->cell(16));
+    QCOMPARE(twelfth->text(QAccessible::Name), QStringLiteral("Tuesday 12 March 2024"));
     QCOMPARE(twelfth->parent()->object(), text1);
-    QCOMPARE(grid->indexOfChild(twelfth), 16);
-    QAccessibleTableCellInterface *cell = twelfth->tableCellInterface();
-    QVERIFY(cell);
-    QCOMPARE(cell->rowIndex(), 2);
-    QCOMPARE(cell->columnIndex(), 2);
-    QCOMPARE(cell->columnHeaderCells().size(), 1);
-    QCOMPARE(cell->columnHeaderCells().first()->object(), f->find("Label3"));
-    QCOMPARE(cell->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Tuesday"));
-    QCOMPARE(table->columnDescription(0), QStringLiteral("Sunday"));
-    QCOMPARE(cell->table()->object(), text1);
-    QCOMPARE(table->cellAt(6, 0), nullptr);
-    QCOMPARE(table->cellAt(0, 7), nullptr);
+    QCOMPARE(grid->indexOfChild(twelfth), 11);
+    QVERIFY(!twelfth->tableCellInterface());
+    QCOMPARE(grid->child(31), nullptr);
+    QCOMPARE(grid->childAt(twelfth->rect().center().x(), twelfth->rect().center().y())->object(), f->cell(16));
 
-    QCOMPARE(table->selectedCellCount(), 0);
     f->clickCell(16);
-    QCOMPARE(table->selectedCellCount(), 1);
-    QVERIFY(cell->isSelected());
+    QVERIFY(twelfth->state().selected);
 
-    // The ring is the table's focus: on today as the keyboard comes in.
+    // The ring is the list's focus: on the marked day as the keyboard comes in.
     QCOMPARE(grid->focusChild(), nullptr);
     text1->setFocus(Qt::TabFocusReason);
-    QCOMPARE(grid->focusChild()->object(), f->cell(16));  // the marked day before today
+    QCOMPARE(grid->focusChild()->object(), f->cell(16));
+    // A page of 30 days lists 30; its first day moves to another cell.
     f->click("Command4");
     QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("April 2024"));
+    QCOMPARE(grid->childCount(), 30);
+    QCOMPARE(grid->child(0)->text(QAccessible::Name), QStringLiteral("Monday 1 April 2024"));
 }
 
 // The face is a picture of the time; a reader finds that time as its
