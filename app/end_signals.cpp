@@ -1,6 +1,6 @@
 #include "app/end_signals.h"
 
-#include "system/clock_setting.h"
+#include "setting/clock_setting.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -4,7 +4,7 @@
 
 namespace daywheel {
 
-// From now on each of the three reaches endOnceSettled (system/clock_setting.h).
+// From now on each of the three reaches endOnceSettled (setting/clock_setting.h).
 void endOnSignalsOnceSettled();
 
 }  // namespace daywheel

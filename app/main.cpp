@@ -4,7 +4,7 @@
 #include "app/platform_start.h"
 #include "app/wayland_fixed_window.h"
 #include "app/window_icon.h"
-#include "system/host_clock.h"
+#include "setting/host_clock.h"
 #include "system/message_box.h"
 #include "window/form1.h"
 

@@ -21,7 +21,7 @@ class EditBox;
 class GridKeys;
 class ListBox;
 class MessageBox;
-class SystemClock;
+class SettableClock;
 
 // The calendar half's controls, named as designed.
 struct CalendarControls {
@@ -41,7 +41,7 @@ struct CalendarControls {
 class CalendarPage : public QObject, private CalendarControls {
     Q_OBJECT
 public:
-    CalendarPage(const CalendarControls &controls, SystemClock &clock, MessageBox &messages,
+    CalendarPage(const CalendarControls &controls, SettableClock &clock, MessageBox &messages,
                  QObject *parent = nullptr);
 
     // The start-up block of the window's Load.
@@ -84,7 +84,7 @@ private:
     int firstRingedCell() const;
     void ringCell(int index);
 
-    SystemClock &m_clock;
+    SettableClock &m_clock;
     MessageBox &m_messages;
 
     MonthFacts m_facts;    // DaysInMonth, MonthCode, CenturyCode and StartCell of the last run

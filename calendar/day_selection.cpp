@@ -5,10 +5,10 @@
 #include "calendar/spoken_names.h"
 #include "controls/announcement.h"
 #include "controls/event_boxes.h"
-#include "system/clock_setting.h"
+#include "setting/clock_setting.h"
 #include "system/date_text.h"
 #include "system/message_box.h"
-#include "system/system_clock.h"
+#include "setting/settable_clock.h"
 
 #include <QLineEdit>
 #include <QPushButton>

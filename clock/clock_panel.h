@@ -21,7 +21,7 @@ class ClockFace;
 class EditBox;
 class ListBox;
 class MessageBox;
-class SystemClock;
+class SettableClock;
 
 // The clock half's controls, named as designed.
 struct ClockControls {
@@ -36,7 +36,7 @@ struct ClockControls {
 class ClockPanel : public QObject, private ClockControls {
     Q_OBJECT
 public:
-    ClockPanel(const ClockControls &controls, SystemClock &clock, MessageBox &messages,
+    ClockPanel(const ClockControls &controls, SettableClock &clock, MessageBox &messages,
                QObject *parent = nullptr);
 
     // The first and the last block of the window's Load.
@@ -62,7 +62,7 @@ signals:
 private:
     void checkTimeText(EditBox *field, const QString &emptied, double highest, QString &last);
 
-    SystemClock &m_clock;
+    SettableClock &m_clock;
     MessageBox &m_messages;
     const ClockTimeFormat m_timeFormat;  // how Label15 writes the time
 

@@ -4,12 +4,12 @@
 
 #include "controls/announcement.h"
 #include "controls/event_boxes.h"
-#include "system/clock_refusals.h"
-#include "system/clock_setting.h"
+#include "setting/clock_refusals.h"
+#include "setting/clock_setting.h"
 #include "system/message_box.h"
 #include "system/number_text.h"
 #include "system/rounding.h"
-#include "system/system_clock.h"
+#include "setting/settable_clock.h"
 #include "system/time_text.h"
 
 #include <QLabel>

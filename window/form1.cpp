@@ -39,7 +39,7 @@ QAccessibleInterface *windowFace(const QString &className, QObject *object)
 
 }  // namespace
 
-Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
+Form1::Form1(SettableClock &clock, MessageBox &messages, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {

@@ -14,12 +14,12 @@ namespace daywheel {
 class CalendarPage;
 class ClockPanel;
 class MessageBox;
-class SystemClock;
+class SettableClock;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    Form1(SystemClock &clock, MessageBox &messages, QWidget *parent = nullptr);
+    Form1(SettableClock &clock, MessageBox &messages, QWidget *parent = nullptr);
     ~Form1() override;
 
 protected:

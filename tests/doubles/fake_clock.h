@@ -1,9 +1,9 @@
 // A clock the tests set and step; setting it records what the window asked for.
 #pragma once
 
-#include "system/busy_wait.h"
-#include "system/clock_refusals.h"
-#include "system/system_clock.h"
+#include "setting/busy_wait.h"
+#include "setting/clock_refusals.h"
+#include "setting/settable_clock.h"
 
 #include <QList>
 #include <QScopeGuard>
@@ -14,7 +14,7 @@
 
 namespace daywheel::test {
 
-class FakeClock final : public SystemClock {
+class FakeClock final : public SettableClock {
 public:
     explicit FakeClock(QDateTime start) : m_now(std::move(start)) {}
 

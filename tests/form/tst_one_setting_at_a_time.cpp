@@ -3,7 +3,7 @@
 // screen reader's press (an accessible action) is no input event.
 #include "calendar_steps.h"
 
-#include "system/clock_refusals.h"
+#include "setting/clock_refusals.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

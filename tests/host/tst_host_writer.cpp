@@ -3,8 +3,8 @@
 // registration starts timedated in one behaviour and runs the functions made for it.
 #include "doubles/recording_message_box.h"
 #include "host/on_the_test_clock.h"
-#include "system/clock_refusals.h"
-#include "system/host_clock.h"
+#include "setting/clock_refusals.h"
+#include "setting/host_clock.h"
 #include "controls/day_cell.h"
 #include "controls/event_boxes.h"
 #include "window/form1.h"

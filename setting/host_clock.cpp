@@ -1,10 +1,10 @@
-#include "system/host_clock.h"
+#include "setting/host_clock.h"
 
-#include "system/busy_wait.h"
-#include "system/clock_refusals.h"
-#include "system/ntp_watch.h"
-#include "system/polkit_check.h"
-#include "system/timedated.h"
+#include "setting/busy_wait.h"
+#include "setting/clock_refusals.h"
+#include "setting/ntp_watch.h"
+#include "setting/polkit_check.h"
+#include "setting/timedated.h"
 
 #include <QDBusPendingCall>
 #include <QElapsedTimer>

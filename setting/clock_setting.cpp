@@ -1,8 +1,8 @@
-#include "system/clock_setting.h"
+#include "setting/clock_setting.h"
 
-#include "system/clock_refusals.h"
+#include "setting/clock_refusals.h"
 #include "system/message_box.h"
-#include "system/system_clock.h"
+#include "setting/settable_clock.h"
 
 #include <QScopeGuard>
 #include <csignal>
@@ -48,7 +48,7 @@ void endOnceSettled(int signal)
     closeOpenBoxes();
 }
 
-bool setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request)
+bool setClockAsking(SettableClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request)
 {
     ++g_settings;
     const auto settled = qScopeGuard([] {

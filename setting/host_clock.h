@@ -2,7 +2,7 @@
 // with polkit's authorisation, or with clock_settime where no timedated answers.
 #pragma once
 
-#include "system/system_clock.h"
+#include "setting/settable_clock.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -14,7 +14,7 @@ namespace daywheel {
 
 class NtpWatch;
 
-class HostClock final : public SystemClock {
+class HostClock final : public SettableClock {
 public:
     // Long enough for the user to answer polkit's password prompt.
     static constexpr std::chrono::milliseconds kDefaultTimeout{120'000};

@@ -7,13 +7,13 @@ class QWidget;
 namespace daywheel {
 
 class MessageBox;
-class SystemClock;
+class SettableClock;
 struct ClockRequest;
 
 // True when the clock was set. Every refusal is one message in `owner`'s box,
 // and so is the note that automatic time synchronisation was turned off for it;
 // a program that is closing shows nothing.
-bool setClockAsking(SystemClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request);
+bool setClockAsking(SettableClock &clock, MessageBox &messages, QWidget *owner, const ClockRequest &request);
 
 // True while setClockAsking runs: its question or its message is open, or a call
 // waits for the system's answer. The busy wait drops input events only, and a

@@ -1,4 +1,4 @@
-#include "system/timedated.h"
+#include "setting/timedated.h"
 
 #include <QDBusMessage>
 #include <QDBusVariant>
