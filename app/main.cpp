@@ -5,7 +5,7 @@
 #include "app/wayland_fixed_window.h"
 #include "app/window_icon.h"
 #include "setting/host_clock.h"
-#include "system/message_box.h"
+#include "controls/message_box.h"
 #include "window/form1.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "controls/event_boxes.h"
 #include "setting/clock_setting.h"
 #include "system/date_text.h"
-#include "system/message_box.h"
+#include "controls/message_box.h"
 #include "setting/settable_clock.h"
 
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "controls/event_boxes.h"
 #include "setting/clock_refusals.h"
 #include "setting/clock_setting.h"
-#include "system/message_box.h"
+#include "controls/message_box.h"
 #include "system/number_text.h"
 #include "system/rounding.h"
 #include "setting/settable_clock.h"

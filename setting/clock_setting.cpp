@@ -1,7 +1,7 @@
 #include "setting/clock_setting.h"
 
 #include "setting/clock_refusals.h"
-#include "system/message_box.h"
+#include "controls/message_box.h"
 #include "setting/settable_clock.h"
 
 #include <QScopeGuard>
