@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     daywheel::HostClock clock;
     daywheel::HostMessageBox messages;
     daywheel::Form1 window(clock, messages);
-    daywheel::endOnSignalsOnceSettled();
+    daywheel::endOnSignalsOnceSettled(window.clockSetting().guard());
     window.show();
     daywheel::keepFixedWindowNormal(window);
     return app.exec();

@@ -17,11 +17,12 @@ class QWidget;
 
 namespace daywheel {
 
+class ClockSetting;
 class EditBox;
 class GridKeys;
 class ListBox;
 class MessageBox;
-class SettableClock;
+class SystemClock;
 
 // The calendar half's controls, named as designed.
 struct CalendarControls {
@@ -41,7 +42,7 @@ struct CalendarControls {
 class CalendarPage : public QObject, private CalendarControls {
     Q_OBJECT
 public:
-    CalendarPage(const CalendarControls &controls, SettableClock &clock, MessageBox &messages,
+    CalendarPage(const CalendarControls &controls, SystemClock &clock, MessageBox &messages, ClockSetting &setting,
                  QObject *parent = nullptr);
 
     // The start-up block of the window's Load.
@@ -84,8 +85,9 @@ private:
     int firstRingedCell() const;
     void ringCell(int index);
 
-    SettableClock &m_clock;
+    SystemClock &m_clock;
     MessageBox &m_messages;
+    ClockSetting &m_setting;
 
     MonthFacts m_facts;    // DaysInMonth, MonthCode, CenturyCode and StartCell of the last run
     int StartCell = 0;     // the cell that takes the next day written

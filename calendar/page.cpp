@@ -9,15 +9,15 @@
 #include "system/locale_texts.h"
 #include "system/number_text.h"
 #include "system/rounding.h"
-#include "setting/settable_clock.h"
+#include "system/system_clock.h"
 
 #include <QLabel>
 
 namespace daywheel {
 
-CalendarPage::CalendarPage(const CalendarControls &controls, SettableClock &clock, MessageBox &messages,
-                           QObject *parent)
-    : QObject(parent), CalendarControls(controls), m_clock(clock), m_messages(messages)
+CalendarPage::CalendarPage(const CalendarControls &controls, SystemClock &clock, MessageBox &messages,
+                           ClockSetting &setting, QObject *parent)
+    : QObject(parent), CalendarControls(controls), m_clock(clock), m_messages(messages), m_setting(setting)
 {
     describeCells();
     Text1->setNamer([this] { return spokenPageName(); });

@@ -18,10 +18,11 @@ class QTimer;
 namespace daywheel {
 
 class ClockFace;
+class ClockSetting;
 class EditBox;
 class ListBox;
 class MessageBox;
-class SettableClock;
+class SystemClock;
 
 // The clock half's controls, named as designed.
 struct ClockControls {
@@ -36,7 +37,7 @@ struct ClockControls {
 class ClockPanel : public QObject, private ClockControls {
     Q_OBJECT
 public:
-    ClockPanel(const ClockControls &controls, SettableClock &clock, MessageBox &messages,
+    ClockPanel(const ClockControls &controls, SystemClock &clock, MessageBox &messages, ClockSetting &setting,
                QObject *parent = nullptr);
 
     // The first and the last block of the window's Load.
@@ -62,8 +63,9 @@ signals:
 private:
     void checkTimeText(EditBox *field, const QString &emptied, double highest, QString &last);
 
-    SettableClock &m_clock;
+    SystemClock &m_clock;
     MessageBox &m_messages;
+    ClockSetting &m_setting;
     const ClockTimeFormat m_timeFormat;  // how Label15 writes the time
 
     std::array<hands::TwipPoint, 3> HandRest{};  // Line1, Line2, Line3 as laid out

@@ -5,11 +5,12 @@
 #include "controls/announcement.h"
 #include "controls/event_boxes.h"
 #include "setting/clock_refusals.h"
+#include "setting/clock_request.h"
 #include "setting/clock_setting.h"
 #include "controls/message_box.h"
 #include "system/number_text.h"
 #include "system/rounding.h"
-#include "setting/settable_clock.h"
+#include "system/system_clock.h"
 #include "system/time_text.h"
 
 #include <QLabel>
@@ -111,7 +112,7 @@ void ClockPanel::DateSet(QDate date)
 
 void ClockPanel::Command6_Click()
 {
-    if (settingTheClock())
+    if (m_setting.inProgress())
         return;
     const QString text = Combo3->text() + u':' + Combo4->text() + u':' + Combo5->text() + Combo6->text();
     if (const std::optional<QTime> time = readTime(text)) {
@@ -122,7 +123,7 @@ void ClockPanel::Command6_Click()
         // A time the day skips is no time to send, nor to ask about turning automatic time off for.
         if (request.target(m_clock.now()).isValid()) {
             // That automatic time was turned off for it, its note has said.
-            if (setClockAsking(m_clock, m_messages, Command6->window(), request))
+            if (m_setting.set(Command6->window(), request))
                 announce(Command6, QStringLiteral("Time set to ") + m_timeFormat.text(*time));
         } else
             m_messages.show(Command6->window(), request.whyNoTarget());
