@@ -4,6 +4,7 @@
 
 #include "setting/setting_in_progress.h"
 
+class QString;
 class QWidget;
 
 namespace daywheel {
@@ -11,6 +12,7 @@ namespace daywheel {
 class MessageBox;
 class SettableClock;
 struct ClockRequest;
+struct SetClockResult;
 
 // One for each window, which hands it to each half that sets the clock.
 class ClockSetting {
@@ -29,6 +31,12 @@ public:
     SettingInProgress &guard() { return m_inProgress; }
 
 private:
+    enum class AfterTurningOff { No, Yes };
+
+    bool userTurnsAutomaticSyncOff(QWidget *owner);
+    bool tell(QWidget *owner, SetClockResult result, AfterTurningOff after);
+    void say(QWidget *owner, const QString &text);
+
     SettableClock &m_clock;
     MessageBox &m_messages;
     SettingInProgress m_inProgress;

@@ -647,7 +647,7 @@ public:
     explicit HurryingClock(QDateTime start) : m_now(std::move(start)) {}
     QDateTime now() const override { return m_now = m_now.addSecs(1); }
     SetClockResult setClock(const ClockRequest &) override { return {}; }
-    SetClockResult turnOffAutomaticSyncAndSet(const ClockRequest &) override { return {}; }
+    std::unique_ptr<AutomaticSyncOff> automaticSyncOff() override { return nullptr; }  // setClock always sets
 
 private:
     mutable QDateTime m_now;
