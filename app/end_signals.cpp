@@ -1,6 +1,6 @@
 #include "app/end_signals.h"
 
-#include "system/clock_setting.h"
+#include "setting/setting_in_progress.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -26,15 +26,15 @@ void onSignal(int signal)
 
 }  // namespace
 
-void endOnSignalsOnceSettled()
+void endOnSignalsOnceSettled(SettingInProgress &setting)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;  // the signals then end the program as they always do
     auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, [&setting] {
         unsigned char number = 0;
         if (::read(g_signalPipe[1], &number, 1) == 1)
-            endOnceSettled(number);
+            setting.endOnceSettled(number);
     });
     struct sigaction action {};
     action.sa_handler = onSignal;

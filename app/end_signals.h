@@ -4,7 +4,9 @@
 
 namespace daywheel {
 
-// From now on each of the three reaches endOnceSettled (system/clock_setting.h).
-void endOnSignalsOnceSettled();
+class SettingInProgress;
+
+// From now on each of the three reaches `setting`'s endOnceSettled; it must outlive the event loop.
+void endOnSignalsOnceSettled(SettingInProgress &setting);
 
 }  // namespace daywheel

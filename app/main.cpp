@@ -4,8 +4,8 @@
 #include "app/platform_start.h"
 #include "app/wayland_fixed_window.h"
 #include "app/window_icon.h"
-#include "system/host_clock.h"
-#include "system/message_box.h"
+#include "setting/host_clock.h"
+#include "controls/message_box.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     daywheel::HostClock clock;
     daywheel::HostMessageBox messages;
     daywheel::Form1 window(clock, messages);
-    daywheel::endOnSignalsOnceSettled();
+    daywheel::endOnSignalsOnceSettled(window.clockSetting().guard());
     window.show();
     daywheel::keepFixedWindowNormal(window);
     return app.exec();

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace daywheel {
 
+class ClockSetting;
 class EditBox;
 class GridKeys;
 class ListBox;
@@ -42,7 +43,7 @@ struct CalendarControls {
 class CalendarPage : public QObject, private CalendarControls {
     Q_OBJECT
 public:
-    CalendarPage(const CalendarControls &controls, SystemClock &clock, MessageBox &messages,
+    CalendarPage(const CalendarControls &controls, SystemClock &clock, MessageBox &messages, ClockSetting &setting,
                  QObject *parent = nullptr);
 
     // The start-up block of the window's Load.
@@ -88,6 +89,7 @@ private:
 
     SystemClock &m_clock;
     MessageBox &m_messages;
+    ClockSetting &m_setting;
 
     MonthFacts m_facts;    // DaysInMonth, MonthCode, CenturyCode and StartCell of the last run
     int StartCell = 0;     // the cell that takes the next day written

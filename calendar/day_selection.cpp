@@ -5,10 +5,11 @@
 #include "calendar/spoken_names.h"
 #include "controls/announcement.h"
 #include "controls/event_boxes.h"
-#include "system/clock_setting.h"
+#include "setting/clock_request.h"
+#include "setting/clock_setting.h"
 #include "system/date_text.h"
-#include "system/message_box.h"
 #include "system/system_clock.h"
+#include "controls/message_box.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,7 @@ namespace daywheel {
 // The mark is the red background alone; SelectedCell only says where it was put last.
 void CalendarPage::Label8_Click(int index)
 {
-    if (!holdsDay(index) || settingTheClock())
+    if (!holdsDay(index) || m_setting.inProgress())
         return;
     if (RingedCell >= 0)
         ringCell(index);  // the keyboard goes on from the day clicked
@@ -39,7 +40,7 @@ void CalendarPage::Label8_Click(int index)
 
 void CalendarPage::Command5_Click()
 {
-    if (settingTheClock())
+    if (m_setting.inProgress())
         return;
     Text2->setText(QString());
     for (DayCell *cell : Label8) {
@@ -66,7 +67,7 @@ void CalendarPage::Command5_Click()
 
     // Only the date changes: the time of day is the clock's own as it is set.
     const QDate newDate(year, int(unsigned(date->month())), int(unsigned(date->day())));
-    if (!setClockAsking(m_clock, m_messages, Command5->window(), ClockRequest::dateOnly(newDate)))
+    if (!m_setting.set(Command5->window(), ClockRequest::dateOnly(newDate)))
         return;  // going on would show the page of a date the system never took
     emit dateSet(newDate);
 

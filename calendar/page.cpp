@@ -16,8 +16,8 @@
 namespace daywheel {
 
 CalendarPage::CalendarPage(const CalendarControls &controls, SystemClock &clock, MessageBox &messages,
-                           QObject *parent)
-    : QObject(parent), CalendarControls(controls), m_clock(clock), m_messages(messages)
+                           ClockSetting &setting, QObject *parent)
+    : QObject(parent), CalendarControls(controls), m_clock(clock), m_messages(messages), m_setting(setting)
 {
     describeCells();
     Text1->setNamer([this] { return spokenPageName(); });

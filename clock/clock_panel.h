@@ -18,6 +18,7 @@ class QTimer;
 namespace daywheel {
 
 class ClockFace;
+class ClockSetting;
 class EditBox;
 class ListBox;
 class MessageBox;
@@ -36,7 +37,7 @@ struct ClockControls {
 class ClockPanel : public QObject, private ClockControls {
     Q_OBJECT
 public:
-    ClockPanel(const ClockControls &controls, SystemClock &clock, MessageBox &messages,
+    ClockPanel(const ClockControls &controls, SystemClock &clock, MessageBox &messages, ClockSetting &setting,
                QObject *parent = nullptr);
 
     // The first and the last block of the window's Load.
@@ -65,6 +66,7 @@ private:
 
     SystemClock &m_clock;
     MessageBox &m_messages;
+    ClockSetting &m_setting;
     const ClockTimeFormat m_timeFormat;  // how Label15 writes the time
 
     std::array<hands::TwipPoint, 3> HandRest{};  // Line1, Line2, Line3 as laid out

@@ -33,8 +33,9 @@ QPointF turned(const ClockFace &face, ClockFace::Hand hand, hands::TwipPoint res
 
 }  // namespace
 
-ClockPanel::ClockPanel(const ClockControls &controls, SystemClock &clock, MessageBox &messages, QObject *parent)
-    : QObject(parent), ClockControls(controls), m_clock(clock), m_messages(messages),
+ClockPanel::ClockPanel(const ClockControls &controls, SystemClock &clock, MessageBox &messages, ClockSetting &setting,
+                       QObject *parent)
+    : QObject(parent), ClockControls(controls), m_clock(clock), m_messages(messages), m_setting(setting),
       // The label's width is fixed: the form that fits it is worked out once.
       m_timeFormat(clockTimeFormat(QLocale::system(), Label15->font(), Label15->contentsRect().width()))
 {

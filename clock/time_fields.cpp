@@ -4,9 +4,10 @@
 
 #include "controls/announcement.h"
 #include "controls/event_boxes.h"
-#include "system/clock_refusals.h"
-#include "system/clock_setting.h"
-#include "system/message_box.h"
+#include "setting/clock_refusals.h"
+#include "setting/clock_request.h"
+#include "setting/clock_setting.h"
+#include "controls/message_box.h"
 #include "system/number_text.h"
 #include "system/rounding.h"
 #include "system/system_clock.h"
@@ -126,7 +127,7 @@ void ClockPanel::DateSet(QDate date)
 
 void ClockPanel::Command6_Click()
 {
-    if (settingTheClock())
+    if (m_setting.inProgress())
         return;
     const bool stopped = !Timer1->isActive();
     const QString text = Combo3->text() + u':' + Combo4->text() + u':' + Combo5->text() + Combo6->text();
@@ -138,7 +139,7 @@ void ClockPanel::Command6_Click()
         // A time the day skips is no time to send, nor to ask about turning automatic time off for.
         if (request.target(m_clock.now()).isValid()) {
             // That automatic time was turned off for it, its note has said.
-            if (setClockAsking(m_clock, m_messages, Command6->window(), request)) {
+            if (m_setting.set(Command6->window(), request)) {
                 Timer1->start();
                 announce(Command6, (stopped ? QStringLiteral("Time set to %1, clock running again")
                                             : QStringLiteral("Time set to %1"))

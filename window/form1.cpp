@@ -9,6 +9,7 @@
 #include "controls/event_boxes.h"
 #include "controls/grid_keys.h"
 #include "controls/twips.h"
+#include "setting/settable_clock.h"
 #include "window/control_factory.h"
 #include "window/scheme_colours.h"
 
@@ -40,9 +41,10 @@ QAccessibleInterface *windowFace(const QString &className, QObject *object)
 
 }  // namespace
 
-Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
+Form1::Form1(SettableClock &clock, MessageBox &messages, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_clockSetting(clock, messages)
 {
     setWindowTitle(QStringLiteral("Daywheel"));
     setObjectName(QStringLiteral("Form1"));
@@ -86,7 +88,7 @@ Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
     calendar.Command5 = control<Id::Command5>();
     calendar.Text1 = control<Id::Text1>();
     calendar.Text2 = control<Id::Text2>();
-    m_calendar = new CalendarPage(calendar, clock, messages, this);
+    m_calendar = new CalendarPage(calendar, clock, messages, m_clockSetting, this);
 
     ClockControls clockControls;
     clockControls.Label15 = control<Id::Label15>();
@@ -97,7 +99,7 @@ Form1::Form1(SystemClock &clock, MessageBox &messages, QWidget *parent)
     clockControls.Combo6 = control<Id::Combo6>();
     clockControls.Command6 = control<Id::Command6>();
     clockControls.Timer1 = control<Id::Timer1>();
-    m_clockPanel = new ClockPanel(clockControls, clock, messages, this);
+    m_clockPanel = new ClockPanel(clockControls, clock, messages, m_clockSetting, this);
 
     control<Id::Text1>()->setGrid(m_cells, {widget(Id::Label1), widget(Id::Label2), widget(Id::Label3),
                                             widget(Id::Label4), widget(Id::Label5), widget(Id::Label6),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calendar/day_grid.h"
+#include "setting/clock_setting.h"
 #include "window/layout.h"
 
 #include <QWidget>
@@ -14,13 +15,16 @@ namespace daywheel {
 class CalendarPage;
 class ClockPanel;
 class MessageBox;
-class SystemClock;
+class SettableClock;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    Form1(SystemClock &clock, MessageBox &messages, QWidget *parent = nullptr);
+    Form1(SettableClock &clock, MessageBox &messages, QWidget *parent = nullptr);
     ~Form1() override;
+
+    // The window's own setting of the clock: whether one is in progress, and the end signals' way in.
+    ClockSetting &clockSetting() { return m_clockSetting; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,6 +46,7 @@ private:
     void wireEvents();
     void Form_Load();
 
+    ClockSetting m_clockSetting;
     std::array<QObject *, layout::kControlCount> m_controls{};  // by Id; none for the lines
     DayCells m_cells{};                                          // Label8(0) to Label8(41)
     CalendarPage *m_calendar = nullptr;

@@ -1,20 +1,21 @@
 // A clock the tests set and step; setting it records what the window asked for.
 #pragma once
 
-#include "system/busy_wait.h"
-#include "system/clock_refusals.h"
-#include "system/system_clock.h"
+#include "setting/busy_wait.h"
+#include "setting/clock_refusals.h"
+#include "setting/settable_clock.h"
 
 #include <QList>
 #include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace daywheel::test {
 
-class FakeClock final : public SystemClock {
+class FakeClock final : public SettableClock {
 public:
     explicit FakeClock(QDateTime start) : m_now(std::move(start)) {}
 
@@ -38,14 +39,7 @@ public:
         return {};
     }
 
-    SetClockResult turnOffAutomaticSyncAndSet(const ClockRequest &request) override
-    {
-        ++automaticSyncTurnedOff;
-        if (!turnOffRefusal.isEmpty())
-            return SetClockResult::refused(turnOffRefusal);
-        automaticSync = false;
-        return setClock(request);
-    }
+    std::unique_ptr<AutomaticSyncOff> automaticSyncOff() override { return std::make_unique<TurningOff>(*this); }
 
     void set(const QDateTime &now) { m_now = now; }
     void advance(qint64 ms) { m_now = m_now.addMSecs(ms); }
@@ -61,6 +55,25 @@ public:
     int deepestSetting = 0;  // how many setClock calls ran inside one another at most
 
 private:
+    // polkit says yes; turning automatic time off goes as turnOffRefusal says.
+    class TurningOff final : public AutomaticSyncOff {
+    public:
+        explicit TurningOff(FakeClock &clock) : m_clock(clock) {}
+        SetClockResult askPolkit() override { return {}; }
+        SetClockResult turnOff() override
+        {
+            ++m_clock.automaticSyncTurnedOff;
+            if (!m_clock.turnOffRefusal.isEmpty())
+                return SetClockResult::refused(m_clock.turnOffRefusal);
+            m_clock.automaticSync = false;
+            return {};
+        }
+        SetClockResult setOnceOff(const ClockRequest &request) override { return m_clock.setClock(request); }
+
+    private:
+        FakeClock &m_clock;
+    };
+
     static void waitForTheAnswerWhile(const std::function<void()> &during)
     {
         bool done = false;

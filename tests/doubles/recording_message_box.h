@@ -1,7 +1,7 @@
 // A message box that records its prompts instead of waiting for the user.
 #pragma once
 
-#include "system/message_box.h"
+#include "controls/message_box.h"
 
 #include <QStringList>
 #include <functional>

@@ -2,7 +2,7 @@
 // to AT-SPI, read through QAccessible.
 #include "calendar_steps.h"
 #include "form_fixture.h"
-#include "system/message_box.h"
+#include "controls/message_box.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

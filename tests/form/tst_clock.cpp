@@ -4,7 +4,7 @@
 #include "clock/clock_face.h"
 #include "controls/twips.h"
 #include "doubles/local_zone.h"
-#include "system/clock_refusals.h"
+#include "setting/clock_refusals.h"
 
 #include <QClipboard>
 #include <QPaintEvent>
@@ -642,12 +642,12 @@ void TestClock::fieldsAsCreatedAreNoTimeOfDay()
 namespace {
 
 // A clock that moves on a second each time it is read.
-class HurryingClock final : public SystemClock {
+class HurryingClock final : public SettableClock {
 public:
     explicit HurryingClock(QDateTime start) : m_now(std::move(start)) {}
     QDateTime now() const override { return m_now = m_now.addSecs(1); }
     SetClockResult setClock(const ClockRequest &) override { return {}; }
-    SetClockResult turnOffAutomaticSyncAndSet(const ClockRequest &) override { return {}; }
+    std::unique_ptr<AutomaticSyncOff> automaticSyncOff() override { return nullptr; }  // setClock always sets
 
 private:
     mutable QDateTime m_now;

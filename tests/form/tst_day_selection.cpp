@@ -2,7 +2,7 @@
 #include "calendar_steps.h"
 
 #include "doubles/local_zone.h"
-#include "system/clock_refusals.h"
+#include "setting/clock_refusals.h"
 
 using namespace daywheel;
 using namespace daywheel::test;

@@ -1,6 +1,6 @@
 // The host's message box shows its prompt as text: a service's message with tags
 // in it reads as written, and is not drawn as rich text (a link, bold, a table).
-#include "system/message_box.h"
+#include "controls/message_box.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The message box as a sheet inside its owner's window, as it shows on Wayland: centred,
 // in front, taking the window's clicks and keys, and answering the keys as a box in a
 // window of its own does.
-#include "system/modal_box.h"
+#include "controls/modal_box.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -3,11 +3,13 @@
 // screen reader's press (an accessible action) is no input event.
 #include "calendar_steps.h"
 
-#include "system/clock_refusals.h"
+#include "setting/clock_refusals.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QTimer>
+#include <memory>
+#include <optional>
 #include <utility>
 
 using namespace daywheel;
@@ -40,6 +42,15 @@ class TestOneSettingAtATime : public QObject {
 private slots:
     void aPressWhileASettingWaitsIsDropped_data();
     void aPressWhileASettingWaitsIsDropped();
+    void aSettingInOneWindowLeavesTheOtherFree();
+    // In this order: the second runs while the first's setting is still held.
+    void aSettingThatNeverEndsStaysWithItsWindow();
+    void theNextWindowStartsWithNoSettingInProgress();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<FormFixture> m_left;                // the window whose setting never ends
+    std::optional<SettingInProgress::Held> m_leftHeld;  // that setting
 };
 
 void TestOneSettingAtATime::aPressWhileASettingWaitsIsDropped_data()
@@ -95,6 +106,67 @@ void TestOneSettingAtATime::aPressWhileASettingWaitsIsDropped()
     // Once the setting has ended, the window takes presses again.
     pressAccessibly(f.cell(cellOf(f, QStringLiteral("20"))));
     QCOMPARE(f.cellsWithBackground(cell_colours::kRed), QList<int>{cellOf(f, QStringLiteral("20"))});
+}
+
+// Two windows, each with its own clock: while the first waits for its answer, the
+// second takes a screen reader's presses and sets its own clock.
+void TestOneSettingAtATime::aSettingInOneWindowLeavesTheOtherFree()
+{
+    FormFixture first(at(2024, 3, 5, 10, 15, 0));
+    FormFixture second(at(2024, 3, 5, 10, 15, 0));
+    markDay(first, 12);
+    const int twelfth = cellOf(first, QStringLiteral("12"));
+    first.clock.refusal = kRefusal;
+    bool waited = false;
+    first.clock.whileWaiting = [&] {
+        waited = true;
+        QVERIFY(first.form->clockSetting().inProgress());
+        QVERIFY(!second.form->clockSetting().inProgress());
+        pressAccessibly(first.cell(cellOf(first, QStringLiteral("20"))));
+        pressAccessibly(second.cell(cellOf(second, QStringLiteral("20"))));
+        pressAccessibly(second.button("Command5"));
+    };
+
+    first.click("Command5");
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(waited);
+    QCOMPARE(first.clock.requests.size(), 1);
+    QCOMPARE(first.messages.prompts, QStringList{kRefusal});
+    QCOMPARE(first.cellsWithBackground(cell_colours::kRed), QList<int>{twelfth});
+    QCOMPARE(second.clock.requests, QList<QDateTime>{at(2024, 3, 20)});
+    QCOMPARE(second.clock.now(), at(2024, 3, 20));
+    QCOMPARE(second.messages.prompts, QStringList{});
+    QVERIFY(!first.form->clockSetting().inProgress());
+    QVERIFY(!second.form->clockSetting().inProgress());
+}
+
+// A setting that never ends, as a test that holds one and never lets go leaves
+// it: its window drops a screen reader's press for as long as it lasts.
+void TestOneSettingAtATime::aSettingThatNeverEndsStaysWithItsWindow()
+{
+    m_left = std::make_unique<FormFixture>(at(2024, 3, 5, 10, 15, 0));
+    m_leftHeld.emplace(m_left->form->clockSetting().guard());
+    pressAccessibly(m_left->cell(cellOf(*m_left, QStringLiteral("20"))));
+    QCOMPARE(m_left->cellsWithBackground(cell_colours::kRed), QList<int>{});
+    QVERIFY(m_left->form->clockSetting().inProgress());
+}
+
+// ... and a window made after it starts with none in progress.
+void TestOneSettingAtATime::theNextWindowStartsWithNoSettingInProgress()
+{
+    QVERIFY(m_left && m_left->form->clockSetting().inProgress());
+    FormFixture f(at(2024, 3, 5, 10, 15, 0));
+    QVERIFY(!f.form->clockSetting().inProgress());
+    pressAccessibly(f.cell(cellOf(f, QStringLiteral("20"))));
+    pressAccessibly(f.button("Command5"));
+    QCOMPARE(f.clock.requests, QList<QDateTime>{at(2024, 3, 20)});
+    QCOMPARE(f.clock.now(), at(2024, 3, 20));
+}
+
+void TestOneSettingAtATime::cleanupTestCase()
+{
+    m_leftHeld.reset();
+    m_left.reset();
 }
 
 QTEST_MAIN(TestOneSettingAtATime)

@@ -1,6 +1,6 @@
 // The one question the program asks: its two answers cannot change places in a
 // call, and the host box goes ahead only on the answer that says so.
-#include "system/message_box.h"
+#include "controls/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -10,7 +10,7 @@
 #include "host/on_the_test_clock.h"
 #include "controls/day_cell.h"
 #include "controls/event_boxes.h"
-#include "system/host_clock.h"
+#include "setting/host_clock.h"
 #include "window/form1.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // registration starts timedated in one behaviour and runs the functions made for it.
 #include "doubles/recording_message_box.h"
 #include "host/on_the_test_clock.h"
-#include "system/clock_refusals.h"
-#include "system/host_clock.h"
+#include "setting/clock_refusals.h"
+#include "setting/host_clock.h"
 #include "controls/day_cell.h"
 #include "controls/event_boxes.h"
 #include "window/form1.h"
@@ -167,6 +167,18 @@ constexpr std::chrono::milliseconds kShortTimeout = 700ms;
 ClockRequest request(const QDateTime &local)
 {
     return ClockRequest::dateAndTime(local.date(), local.time());
+}
+
+// Automatic time turned off and the clock set then, a step after the other as the window takes them.
+SetClockResult turnOffAndSet(HostClock &clock, const ClockRequest &request)
+{
+    const std::unique_ptr<AutomaticSyncOff> off = clock.automaticSyncOff();
+    SetClockResult result = off->askPolkit();
+    if (result.ok())
+        result = off->turnOff();
+    if (result.ok())
+        result = off->setOnceOff(request);
+    return result;
 }
 
 // The window on the host clock, as the program builds it, with prompts recorded.
@@ -468,7 +480,7 @@ void TestHostWriter::aTimedatedThatStopsIsSaidToHaveStopped()
     QElapsedTimer waited;
     waited.start();
     const SetClockResult result =
-        turningOff ? clock.turnOffAutomaticSyncAndSet(request(kBerlinMorning)) : clock.setClock(request(kBerlinMorning));
+        turningOff ? turnOffAndSet(clock, request(kBerlinMorning)) : clock.setClock(request(kBerlinMorning));
     QCOMPARE(result.reason, reason);
     QVERIFY2(waited.elapsed() < 2500, "told at once, not at the timeout");
     QVERIFY(qAbs(clock.now().msecsTo(before)) < waited.elapsed() + 1000);
@@ -525,7 +537,7 @@ void TestHostWriter::turningAutomaticTimeOff()
 
     QElapsedTimer waited;
     waited.start();
-    const SetClockResult result = clock.turnOffAutomaticSyncAndSet(request(kBerlinMorning));
+    const SetClockResult result = turnOffAndSet(clock, request(kBerlinMorning));
     const qint64 waitedMs = waited.elapsed();
     qInfo("waited %lld ms", waitedMs);
     QCOMPARE(result.reason, reason);
@@ -583,7 +595,7 @@ void TestHostWriter::aPolkitCheckWithoutAnAnswerIsWithdrawn()
     const QDateTime before = clock.now();
     QElapsedTimer waited;
     waited.start();
-    const SetClockResult result = clock.turnOffAutomaticSyncAndSet(request(kBerlinMorning));
+    const SetClockResult result = turnOffAndSet(clock, request(kBerlinMorning));
     QCOMPARE(result.reason, QStringLiteral("The system clock was not changed: the request for authorisation had no "
                                            "answer in time."));
     QVERIFY(waited.elapsed() < 1500 + 4000);
@@ -612,7 +624,7 @@ void TestHostWriter::turningOffWaitsForALateAnswer()
     QCOMPARE(clock.setClock(request(kBerlinMorning)).outcome, SetClockResult::Outcome::AutomaticSyncOn);
     QElapsedTimer waited;
     waited.start();
-    const SetClockResult result = clock.turnOffAutomaticSyncAndSet(request(kBerlinMorning));
+    const SetClockResult result = turnOffAndSet(clock, request(kBerlinMorning));
     qInfo("waited %lld ms", waited.elapsed());
     QVERIFY2(result.ok(), qPrintable(result.reason));
     QVERIFY(waited.elapsed() >= 5000);

@@ -1,15 +1,16 @@
 # Fails when a program source includes a header of a layer it may not use.
 #   cmake -DSOURCE_DIR=<project root> -P check_layers.cmake
-# Layers, lowest first: system and controls (Qt only) < calendar and clock
-# (never each other) < window < app. A folder may include its own headers and
+# Layers, lowest first: system and controls (Qt only) < setting < calendar and
+# clock (never each other) < window < app. A folder may include its own headers and
 # those of the folders listed for it.
 set(allowed_system system)
 set(allowed_controls controls)
-set(allowed_calendar calendar controls system)
-set(allowed_clock clock controls system)
-set(allowed_window window calendar clock controls system)
-set(allowed_app app window system)
-set(layers system controls calendar clock window app)
+set(allowed_setting setting controls system)
+set(allowed_calendar calendar setting controls system)
+set(allowed_clock clock setting controls system)
+set(allowed_window window calendar clock setting controls system)
+set(allowed_app app window setting controls system)
+set(layers system controls setting calendar clock window app)
 # Folders of the project that no program source may include from.
 set(project_folders ${layers} assets bench desktop tests)
 

@@ -2,8 +2,8 @@
 // broken or hostile peer could send. A QDBusArgument can be read only from a
 // message that came over a connection, so each reply goes out from a peer of the
 // test's own (QDBusServer) and is read as the program reads it on arrival.
-#include "system/polkit_check.h"
-#include "system/timedated.h"
+#include "setting/polkit_check.h"
+#include "setting/timedated.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
 // What the user reads when timedated refuses: the plain sentence of an error we
 // know, else one short line of the service's own message, with the whole of it on stderr.
-#include "system/clock_refusals.h"
+#include "setting/clock_refusals.h"
 
 #include <QTest>
 

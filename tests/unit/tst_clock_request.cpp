@@ -1,8 +1,8 @@
 // The instant a request to set the clock names, in zones whose clocks go
 // forward and back, and one a quarter of an hour off the whole hours.
 #include "doubles/local_zone.h"
-#include "system/clock_refusals.h"
-#include "system/system_clock.h"
+#include "setting/clock_refusals.h"
+#include "setting/clock_request.h"
 
 #include <QTest>
 #include <QTimeZone>

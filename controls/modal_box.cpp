@@ -1,4 +1,4 @@
-#include "system/modal_box.h"
+#include "controls/modal_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "system/polkit_check.h"
+#include "setting/polkit_check.h"
 
-#include "system/busy_wait.h"
+#include "setting/busy_wait.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

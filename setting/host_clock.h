@@ -2,19 +2,16 @@
 // with polkit's authorisation, or with clock_settime where no timedated answers.
 #pragma once
 
-#include "system/system_clock.h"
+#include "setting/settable_clock.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
 #include <chrono>
 #include <optional>
 
 namespace daywheel {
 
-class NtpWatch;
-
-class HostClock final : public SystemClock {
+class HostClock final : public SettableClock {
 public:
     // Long enough for the user to answer polkit's password prompt.
     static constexpr std::chrono::milliseconds kDefaultTimeout{120'000};
@@ -31,15 +28,10 @@ public:
 
     QDateTime now() const override;
     SetClockResult setClock(const ClockRequest &request) override;
-    SetClockResult turnOffAutomaticSyncAndSet(const ClockRequest &request) override;
+    std::unique_ptr<AutomaticSyncOff> automaticSyncOff() override;
 
 private:
-    // Whether timedated may ask polkit to prompt the user for a call.
-    enum class Prompting { ByTimedated, None };
-    struct Beforehand {
-        Prompting prompting = Prompting::ByTimedated;
-        std::optional<SetClockResult> refusal;  // set: the attempt ends with it
-    };
+    class TurningOff;  // automaticSyncOff's steps (host_turning_off.cpp)
 
     QDBusConnection &bus();
     // The answer to `message`; none when the program began to close while it was pending.
@@ -51,12 +43,6 @@ private:
     // What became of a SetTime for `target`, sent `sinceSent` ago, whose answer the lost
     // connection to the bus took with it: the clock says.
     SetClockResult afterLostConnection(const QDateTime &target, std::chrono::milliseconds sinceSent);
-    // The refusal once turning automatic time off went wrong: what NTP reads now says
-    // whether it is still on (`whileOn`), or off (then `whyOff` follows the note that it was).
-    SetClockResult notTurnedOff(const QString &whileOn, const QString &whyOff);
-    Beforehand authoriseBeforehand();
-    SetClockResult setOnceNtpIsOff(const ClockRequest &request, Prompting prompting, const QDeadlineTimer &deadline,
-                                   NtpWatch &watch);
 
     std::optional<QDBusConnection> m_bus;
     std::chrono::milliseconds m_timeout = kDefaultTimeout;

@@ -1,6 +1,6 @@
-#include "system/message_box.h"
+#include "controls/message_box.h"
 
-#include "system/modal_box.h"
+#include "controls/modal_box.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "system/clock_refusals.h"
+#include "setting/clock_refusals.h"
 
 #include "system/visible_text.h"
 

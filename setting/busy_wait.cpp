@@ -1,4 +1,4 @@
-#include "system/busy_wait.h"
+#include "setting/busy_wait.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,7 +1,7 @@
-#include "system/ntp_watch.h"
+#include "setting/ntp_watch.h"
 
-#include "system/busy_wait.h"
-#include "system/timedated.h"
+#include "setting/busy_wait.h"
+#include "setting/timedated.h"
 
 #include <QTimer>
 

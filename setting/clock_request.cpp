@@ -1,6 +1,6 @@
-#include "system/system_clock.h"
+#include "setting/clock_request.h"
 
-#include "system/clock_refusals.h"
+#include "setting/clock_refusals.h"
 
 #include <QTimeZone>
 #include <optional>
