@@ -116,7 +116,7 @@ fi
 # Debian binary for amd64 carries as the C library's start files lack it, and ARM's branch
 # protection.
 unchecked=(--nocfprotection)
-if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+if [[ "$(hardening-check --help 2>&1 || true)" == *--nobranchprotection* ]]; then  # --help exits 1
     unchecked+=(--nobranchprotection)
 fi
 if ! out=$(hardening-check "${unchecked[@]}" "$unpacked/usr/bin/daywheel" 2>&1); then
