@@ -136,7 +136,9 @@ done
 # when the notes give its reason.
 notes="$source/packaging/README.md"
 explained=$(sed -n '/^## Lintian warnings/,/^## /s/^- `\([a-z0-9.+-]*\)`.*/\1/p' "$notes")
-if ! report=$(lintian --fail-on none --tag-display-limit 0 "$changes" 2>&1); then
+# lintian leaves its ELF caches (mldbm-elf-*) in TMPDIR: a folder that goes with the scratch one.
+mkdir "$scratch/lintian-tmp"
+if ! report=$(TMPDIR="$scratch/lintian-tmp" lintian --fail-on none --tag-display-limit 0 "$changes" 2>&1); then
     echo "lintian could not check the upload:"; echo "$report"; fail=1
 fi
 report=$(grep -v '^running with root privileges is not recommended!$' <<<"$report" || true)
