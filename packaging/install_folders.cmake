@@ -1,5 +1,5 @@
 # The folders an install creates are 0755, whatever the umask of whoever installs: CMake
-# (and CPack) make a folder on the way to a file with mkdir, which the umask cuts (0700
+# makes a folder on the way to a file with mkdir, which the umask cuts (0700
 # under umask 077, and only root could start the program). Before anything else is
 # installed, each folder below that does not exist yet is made here, and given its mode; a
 # folder that is there already keeps its own (Debian's /usr/local/share is 2775 root:staff),
@@ -9,8 +9,7 @@ set(daywheel_install_folders
     ${CMAKE_INSTALL_DATADIR}/applications
     ${CMAKE_INSTALL_DATADIR}/metainfo
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-    ${CMAKE_INSTALL_MANDIR}/man1
-    ${CMAKE_INSTALL_DATADIR}/doc/daywheel)
+    ${CMAKE_INSTALL_MANDIR}/man1)
 install(CODE "
     set(daywheel_folders \"${daywheel_install_folders}\")
     foreach(folder IN LISTS daywheel_folders)

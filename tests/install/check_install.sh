@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch root and packs it as a .deb, then checks that
-# both hold the program, its desktop entry, metainfo, icon and manual page, and no
-# polkit action of its own; that the desktop's validators and man find nothing to say
-# about them; that lintian finds no error in the .deb and no warning that
-# packaging/README.md does not explain; and that cpack refuses to pack without
-# dpkg-shlibdeps rather than drop the library dependencies.
+# Installs the build into a scratch root, and builds the Debian source and binary packages as
+# Debian does (dpkg-buildpackage, from the source package of the tree, in a scratch folder), then
+# checks that both hold the program, its desktop entry, metainfo, icon and manual page, and no
+# polkit action of its own; that the desktop's validators and man find nothing to say about them;
+# that the package's dependencies can be met here and name the run-time plugins and Qt's private
+# ABI; that the binary is hardened; and that lintian finds no error in the upload and no warning
+# that packaging/README.md does not explain.
 set -euo pipefail
 build=$1
 source=$2
@@ -26,14 +27,6 @@ expect_files() {
         [[ -s "$1/$f" ]] || { echo "missing from $2: $f"; fail=1; }
     done
 }
-# A validator passes only when it exits 0 and prints nothing, warnings included.
-clean() {
-    local out
-    if ! out=$("$@" 2>&1) || [[ -n "$out" && "$out" != *"Validation was successful"* ]] \
-       || [[ "$out" == *"pedantic:"* || "$out" == *"info:"* ]]; then
-        echo "$* reported:"; echo "$out"; fail=1
-    fi
-}
 
 # Folders 0755, the program 0755 and every other file 0644, whatever the umask.
 expect_modes() {
@@ -43,60 +36,110 @@ expect_modes() {
     [[ -z "$wrong" ]] || { echo "$2 installs with other modes than 0755 and 0644:"; echo "$wrong"; fail=1; }
 }
 
-# The README's install step: stripped, as a user installs it.
+# Without the package: cmake --install, stripped, as on a system that is not Debian's.
 DESTDIR="$scratch/install" cmake --install "$build" --prefix /usr --strip >/dev/null
 expect_files "$scratch/install" "cmake --install"
 expect_modes "$scratch/install/usr" "cmake --install"
-clean desktop-file-validate "$scratch/install/usr/share/applications/daywheel.desktop"
-clean appstreamcli validate --no-net --pedantic "$scratch/install/$metainfo"
-grep -qx 'Icon=daywheel' "$scratch/install/usr/share/applications/daywheel.desktop" \
-    || { echo "the desktop entry names another icon"; fail=1; }
 [[ "$(file -b "$scratch/install/usr/bin/daywheel")" == *", stripped"* ]] \
     || { echo "cmake --install --strip left the binary unstripped"; fail=1; }
 
-# The manual page as man shows it: no formatting warnings, and a NAME line for apropos.
-page="$scratch/install/$man_page"
-clean sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$1" >/dev/null' sh "$page"
-whatis=$(lexgrog "$page" 2>&1) || true
-[[ "$whatis" == *': "daywheel - '* ]] || { echo "lexgrog finds no NAME line: $whatis"; fail=1; }
-
-# No polkit action or rule of its own: the site's rules for timedated's actions decide.
-if [[ -e "$scratch/install/usr/share/polkit-1" ]]; then
-    echo "the install holds polkit files:"; find "$scratch/install/usr/share/polkit-1"; fail=1
+# The package, built as a Debian maintainer builds it: the source package of the tree (which
+# leaves out its build folders), unpacked afresh, then dpkg-buildpackage there, which writes
+# the packages beside it. The tests it would run are the ones this ctest run runs already.
+mkdir "$scratch/source" "$scratch/build"
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+if ! out=$(cd "$scratch/source" && dpkg-source -b "$source" 2>&1 \
+           && dpkg-source -x "daywheel_$version.dsc" "$scratch/build/daywheel-$version" 2>&1); then
+    echo "the source package could not be made and unpacked:"; echo "$out"; exit 1
 fi
-
-out=$(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pack" 2>&1) \
-    || { echo "cpack failed:"; echo "$out"; exit 1; }
-deb=$(ls "$scratch"/pack/daywheel_*.deb)
-dpkg -x "$deb" "$scratch/unpacked"
-expect_files "$scratch/unpacked" "the .deb" usr/share/doc/daywheel/copyright usr/share/doc/daywheel/changelog.gz
+if ! out=$(cd "$scratch/build/daywheel-$version" \
+           && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc 2>&1); then
+    echo "dpkg-buildpackage failed:"; tail -n 60 <<<"$out"; exit 1
+fi
+deb="$scratch/build/daywheel_${version}_$(dpkg --print-architecture).deb"
+changes="$scratch/build/daywheel_${version}_$(dpkg --print-architecture).changes"
+unpacked="$scratch/unpacked"
+dpkg -x "$deb" "$unpacked"
+expect_files "$unpacked" "the .deb" usr/share/doc/daywheel/copyright usr/share/doc/daywheel/changelog.gz
 # The package's own record of each file's mode, as dpkg installs it.
 wrong=$(dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--)$/ && !($1 == "-rwxr-xr-x" && $6 == "./usr/bin/daywheel")')
 [[ -z "$wrong" ]] || { echo "the .deb holds other modes than 0755 and 0644:"; echo "$wrong"; fail=1; }
-[[ ! -e "$scratch/unpacked/usr/share/polkit-1" ]] || { echo "the .deb holds polkit files"; fail=1; }
+[[ ! -e "$unpacked/usr/share/polkit-1" ]] || { echo "the .deb holds polkit files"; fail=1; }
+
+# What a desktop reads, as its validators and AppStream's read it: the package's own autopkgtest.
+"$source/debian/tests/desktop-files" "$unpacked" || fail=1
+grep -qx 'Icon=daywheel' "$unpacked/usr/share/applications/daywheel.desktop" \
+    || { echo "the desktop entry names another icon"; fail=1; }
+# The manual page as man shows it: no formatting warnings, and a NAME line for apropos.
+page="$unpacked/$man_page"
+if ! out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || [[ -n "$out" ]]; then
+    echo "man reported:"; echo "$out"; fail=1
+fi
+whatis=$(lexgrog "$page" 2>&1) || true
+[[ "$whatis" == *': "daywheel - '* ]] || { echo "lexgrog finds no NAME line: $whatis"; fail=1; }
+
+# The dependencies: those of the libraries, Qt's private ABI pinned once, by dpkg-shlibdeps
+# (packaging/README.md says which symbol), and the plugins Qt loads at run time.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6dbus6 qt6-qpa-plugins libqt6svg6 "qt6-base-abi (="; do
+for needed in libqt6widgets6 libqt6dbus6 qt6-qpa-plugins; do
     [[ "$depends" == *"$needed"* ]] || { echo "the .deb does not depend on $needed: $depends"; fail=1; }
 done
+pins=$(grep -oE 'qt6-base(-private)?-abi \(= [^)]*\)' <<<"$depends" || true)
+[[ $(grep -c . <<<"$pins") -eq 1 ]] \
+    || { echo "the .deb pins Qt's private ABI other than once: $depends"; fail=1; }
+# The SVG icon engine: this release's package that holds it must meet the dependency, and
+# no other package installed here may (libqt6svg6 lost the engine to qt6-svg-plugins).
+engine=$(dpkg-query -S '/usr/lib/*/qt6/plugins/iconengines/libqsvgicon.so' | sed -n '1s/[:,].*//p')
+svg_group=$(tr ',' '\n' <<<"$depends" | grep -E 'qt6-svg-plugins|libqt6svg6' || true)
+met_by=()
+IFS='|' read -ra alternatives <<<"$svg_group"
+for alternative in "${alternatives[@]}"; do
+    read -r name relation wanted <<<"${alternative//[()]/}"
+    have=$(dpkg-query -W -f '${db:Status-Status} ${Version}' "$name" 2>/dev/null || true)
+    [[ "$have" == "installed "* ]] || continue
+    if [[ -z "$relation" ]] || dpkg --compare-versions "${have#installed }" "$relation" "$wanted"; then
+        met_by+=("$name")
+    fi
+done
+[[ "${met_by[*]}" == "$engine" ]] \
+    || { echo "the .deb's SVG icon engine dependency ($svg_group) is met by '${met_by[*]}', the engine is in $engine"; fail=1; }
+# apt could install it here: every dependency is known to this release and can be met.
+if ! out=$(apt-get install --simulate -q "$deb" 2>&1); then
+    echo "apt could not install the .deb here:"; echo "$out"; fail=1
+fi
 # libwayland-client is looked up in the copy Qt's Wayland plugin loads: on X11 it stays unloaded.
-if objdump -p "$scratch/install/usr/bin/daywheel" | grep -q 'NEEDED.*libwayland'; then
+if objdump -p "$unpacked/usr/bin/daywheel" | grep -q 'NEEDED.*libwayland'; then
     echo "the program links libwayland-client"; fail=1
 fi
 
-# One version everywhere: the package, its changelog, the newest AppStream release, the manual page.
-version=$(dpkg-deb -f "$deb" Version)
-changelog_version=$(zcat "$scratch/unpacked/usr/share/doc/daywheel/changelog.gz" | sed -n '1s/^daywheel (\([^)]*\)).*/\1/p')
-release_version=$(xmllint --nonet --xpath 'string(//releases/release[1]/@version)' "$scratch/unpacked/$metainfo")
-man_version=$(zcat "$scratch/unpacked/$man_page" | sed -n 's/^\.TH .*"Daywheel \([^"]*\)".*/\1/p')
-for named in "changelog:$changelog_version" "metainfo release:$release_version" "manual page:$man_version"; do
+# Hardened as debian/rules asks (hardening=+all). Left out: the control-flow marker, which no
+# Debian binary for amd64 carries as the C library's start files lack it, and ARM's branch
+# protection.
+unchecked=(--nocfprotection)
+if [[ "$(hardening-check --help 2>&1 || true)" == *--nobranchprotection* ]]; then  # --help exits 1
+    unchecked+=(--nobranchprotection)
+fi
+if ! out=$(hardening-check "${unchecked[@]}" "$unpacked/usr/bin/daywheel" 2>&1); then
+    echo "hardening-check reported:"; echo "$out"; fail=1
+fi
+
+# One version everywhere: the package (its changelog), the program, the newest AppStream
+# release and the manual page.
+program_version=$("$unpacked/usr/bin/daywheel" --version | sed -n 's/^daywheel //p')
+release_version=$(xmllint --nonet --xpath 'string(//releases/release[1]/@version)' "$unpacked/$metainfo")
+man_version=$(zcat "$unpacked/$man_page" | sed -n 's/^\.TH .*"Daywheel \([^"]*\)".*/\1/p')
+for named in "program:$program_version" "metainfo release:$release_version" "manual page:$man_version"; do
     [[ "${named#*:}" == "$version" ]] || { echo "the ${named%%:*} names version '${named#*:}', the package $version"; fail=1; }
 done
 
-# lintian: no error at all; a warning only when the notes give its reason.
+# lintian on the upload (source, package, debug symbols): no error at all; a warning only
+# when the notes give its reason.
 notes="$source/packaging/README.md"
 explained=$(sed -n '/^## Lintian warnings/,/^## /s/^- `\([a-z0-9.+-]*\)`.*/\1/p' "$notes")
-if ! report=$(lintian --fail-on none --no-tag-display-limit "$deb" 2>&1); then
-    echo "lintian could not check the .deb:"; echo "$report"; fail=1
+# lintian leaves its ELF caches (mldbm-elf-*) in TMPDIR: a folder that goes with the scratch one.
+mkdir "$scratch/lintian-tmp"
+if ! report=$(TMPDIR="$scratch/lintian-tmp" lintian --fail-on none --tag-display-limit 0 "$changes" 2>&1); then
+    echo "lintian could not check the upload:"; echo "$report"; fail=1
 fi
 report=$(grep -v '^running with root privileges is not recommended!$' <<<"$report" || true)
 while read -r level package tag rest; do
@@ -107,19 +150,7 @@ while read -r level package tag rest; do
     esac
 done <<<"$report"
 for tag in $explained; do
-    grep -q "^W: daywheel: $tag\b" <<<"$report" \
+    grep -q "^W: daywheel[a-z-]*\( source\)\?: $tag\b" <<<"$report" \
         || { echo "$notes explains the warning $tag, which lintian no longer gives"; fail=1; }
 done
-
-# Without dpkg-shlibdeps cpack must stop, not make a .deb without library dependencies.
-# A machine without dpkg-dev is played by a PATH without it and by turning off
-# find_program's search of the system's own folders.
-mkdir "$scratch/bin"
-for tool in file strip; do ln -s "$(command -v "$tool")" "$scratch/bin/$tool"; done
-if out=$(cd "$scratch" && PATH="$scratch/bin" "$(command -v cpack)" -G DEB --config "$build/CPackConfig.cmake" \
-             -D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=FALSE -B "$scratch/pack-without-shlibdeps" 2>&1); then
-    echo "cpack made a .deb without dpkg-shlibdeps:"; echo "$out"; fail=1
-elif [[ "$out" != *"install dpkg-dev"* ]]; then
-    echo "cpack failed without dpkg-shlibdeps, but not saying why:"; echo "$out"; fail=1
-fi
 exit $fail
