@@ -275,16 +275,15 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_a_reader_marks_a_day_through_its_action(self):
         with self.running("2024-03-05T10:15:00") as (app, application):
-            days = self.find(application[0], pyatspi.ROLE_TABLE, "March 2024")
-            cells = [c for c in days if c.getRole() == pyatspi.ROLE_TABLE_CELL]
-            self.assertEqual(len(cells), 42)
-            table = days.queryTable()
-            self.assertEqual((table.nRows, table.nColumns), (6, 7))
-            self.assertEqual(table.getColumnHeader(2).name, "Tuesday")
-            self.assertEqual(table.getAccessibleAt(2, 2).name, "Tuesday 12 March 2024")
+            # The grid is the list of the page's days; the blank cells lie outside it.
+            days = self.find(application[0], pyatspi.ROLE_LIST, "March 2024")
+            items = [c for c in days if c.getRole() == pyatspi.ROLE_LIST_ITEM]
+            self.assertEqual([c.name for c in items[:2]], ["Friday 1 March 2024", "Saturday 2 March 2024"])
+            self.assertEqual(len(items), 31)
+            self.assertNotIn("Table", pyatspi.listInterfaces(days), "a table's reader speaks a whole row per move")
             self.assertNotIn("Text", pyatspi.listInterfaces(days), "the grid is no text box")
             first, _ = dw.month_page(2024, 3)
-            cell = cells[first + 11]
+            cell = items[11]
             self.assertEqual(cell.name, "Tuesday 12 March 2024")
             self.assertIn("Press", actions(cell))
 
@@ -294,7 +293,10 @@ class ScreenReaderTest(unittest.TestCase):
             read_until(lambda: cell.name, "Tuesday 12 March 2024, selected", "the marked cell's name")
             self.assertTrue(cell.getState().contains(pyatspi.STATE_SELECTED))
 
-            blank = cells[0]
+            blanks = pyatspi.findAllDescendants(
+                application[0], lambda a: a.getRole() == pyatspi.ROLE_LIST_ITEM and a.parent != days and not a.name)
+            self.assertEqual(len(blanks), 42 - 31)
+            blank = blanks[0]
             self.assertEqual((blank.name, actions(blank)), ("", []), "a cell without a day offers no action")
             with contextlib.suppress(GLib.Error):  # the bridge may refuse an action it does not offer
                 self.assertFalse(blank.queryAction().doAction(0))
@@ -309,20 +311,20 @@ class ScreenReaderTest(unittest.TestCase):
         # The fake timedated never answers SetTime: the program waits, and a reader presses on.
         with self.running("2024-03-05T10:15:00", no_reply=True) as (app, application):
             window = application[0]
-            days = self.find(window, pyatspi.ROLE_TABLE, "March 2024")
-            cells = [c for c in days if c.getRole() == pyatspi.ROLE_TABLE_CELL]
+            days = self.find(window, pyatspi.ROLE_LIST, "March 2024")
+            items = [c for c in days if c.getRole() == pyatspi.ROLE_LIST_ITEM]
             first, _ = dw.month_page(2024, 3)
 
             def press(acc):
                 self.assertTrue(acc.queryAction().doAction(actions(acc).index("Press")), acc.name)
 
-            press(cells[first + 11])
+            press(items[11])
             app.wait_for(lambda image: [] if marks(image) == [first + 11] else ["marked: %s" % marks(image)],
                          "the 12th marked red")
             set_date = self.find(window, pyatspi.ROLE_PUSH_BUTTON, "Set as current date")
             press(set_date)
             dw.wait_until(self.system.read_log, READ_TIMEOUT, "the SetTime call")
-            for acc in (set_date, self.find(window, pyatspi.ROLE_PUSH_BUTTON, "Set the time"), cells[first + 19]):
+            for acc in (set_date, self.find(window, pyatspi.ROLE_PUSH_BUTTON, "Set the time"), items[19]):
                 press(acc)
             time.sleep(1.0)  # a press let in would have sent its SetTime long before
             self.assertEqual(len(self.system.read_log()), 1, "one SetTime while it waits")
