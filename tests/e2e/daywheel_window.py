@@ -13,8 +13,8 @@ import subprocess
 import sys
 from collections import Counter
 
-from desktop import wait_until
-from test_system import start_dbus_daemon, start_held, stop_process, write_bus_config
+from desktop import start_session_bus, wait_until
+from test_system import start_held, stop_process
 
 # A caller without CAP_SYS_TIME, whom timedated sends to polkit.
 NOBODY = 65534
@@ -241,16 +241,8 @@ class Daywheel:
 
     def _start_session_bus(self):
         """A session's bus, as a desktop session has one (Qt 6.8 misses it aloud, "Session DBus
-        not running"), with the one service every session's bus offers, the accessibility bus
-        (GTK's bridge, which Qt's GTK theme loads, asks for it)."""
-        services = os.path.join(self.system.dir, "session-services")
-        os.makedirs(services, exist_ok=True)
-        with open(os.path.join(services, "org.a11y.Bus.service"), "w") as f:
-            f.write("[D-BUS Service]\nName=org.a11y.Bus\nExec=/usr/libexec/at-spi-bus-launcher\n")
-        config = write_bus_config(os.path.join(self.system.dir, "session-bus.conf"),
-                                  os.path.join(os.path.dirname(os.path.abspath(__file__)), "session_bus.conf"), services)
-        self.session_bus, self.session_bus_address = start_dbus_daemon(
-            config, os.path.join(self.system.dir, "session_bus_socket"), os.path.join(self.system.dir, "session-bus.log"))
+        not running")."""
+        self.session_bus, self.session_bus_address = start_session_bus(self.system.dir)
 
     def __enter__(self):
         if not self.desktop.env(self.system.env).get("DBUS_SESSION_BUS_ADDRESS"):

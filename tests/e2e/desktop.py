@@ -21,7 +21,19 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
-from test_system import stop_process  # noqa: E402
+from test_system import start_dbus_daemon, stop_process, write_bus_config  # noqa: E402
+
+def start_session_bus(folder):
+    """A session's bus in folder, as a desktop session has one, with the one service every
+    session's bus offers: the accessibility bus, which GTK's bridge (that Qt's GTK theme loads)
+    asks for, and says so aloud when it is missing. Returns (process, address)."""
+    services = os.path.join(folder, "session-services")
+    os.makedirs(services, exist_ok=True)
+    with open(os.path.join(services, "org.a11y.Bus.service"), "w") as f:
+        f.write("[D-BUS Service]\nName=org.a11y.Bus\nExec=/usr/libexec/at-spi-bus-launcher\n")
+    config = write_bus_config(os.path.join(folder, "session-bus.conf"),
+                              os.path.join(os.path.dirname(os.path.abspath(__file__)), "session_bus.conf"), services)
+    return start_dbus_daemon(config, os.path.join(folder, "session_bus_socket"), os.path.join(folder, "session-bus.log"))
 
 # A hand's pause between the pointer reaching a place and the press: mutter 48 loses a press
 # that comes with the pointer's first motion into a window (the control never sees it).

@@ -17,8 +17,9 @@ import subprocess
 import tempfile
 import time
 
-from desktop import POINTER_PAUSE, DesktopError, Image, NestedCompositor, Weston, Window, Xvfb, wait_until
-from test_system import _die_with_parent, start_dbus_daemon, stop_process
+from desktop import (POINTER_PAUSE, DesktopError, Image, NestedCompositor, Weston, Window, Xvfb, start_session_bus,
+                     wait_until)
+from test_system import _die_with_parent, stop_process
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 START_TIMEOUT = 15.0
@@ -67,9 +68,7 @@ class _Session:
             return ""
 
     def start_bus(self):
-        self.bus, self.bus_address = start_dbus_daemon(
-            os.path.join(HERE, "session_bus.conf"), os.path.join(self.dir, "session_bus_socket"),
-            os.path.join(self.dir, "session-bus.log"))
+        self.bus, self.bus_address = start_session_bus(self.dir)
 
     def spawn(self, name, command, env):
         """command in a process group of its own, its output in the log `name`."""
