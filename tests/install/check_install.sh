@@ -75,13 +75,10 @@ wrong=$(dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--)$/ && !($1 == "
 [[ -z "$wrong" ]] || { echo "the .deb holds other modes than 0755 and 0644:"; echo "$wrong"; fail=1; }
 [[ ! -e "$scratch/unpacked/usr/share/polkit-1" ]] || { echo "the .deb holds polkit files"; fail=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6dbus6 qt6-qpa-plugins libqt6svg6 "qt6-base-abi (="; do
+# libwayland-client0: the program calls it on Wayland, linked; dpkg-shlibdeps names it.
+for needed in libqt6widgets6 libqt6dbus6 libwayland-client0 qt6-qpa-plugins libqt6svg6 "qt6-base-abi (="; do
     [[ "$depends" == *"$needed"* ]] || { echo "the .deb does not depend on $needed: $depends"; fail=1; }
 done
-# libwayland-client is looked up in the copy Qt's Wayland plugin loads: on X11 it stays unloaded.
-if objdump -p "$scratch/install/usr/bin/daywheel" | grep -q 'NEEDED.*libwayland'; then
-    echo "the program links libwayland-client"; fail=1
-fi
 
 # One version everywhere: the package, its changelog, the newest AppStream release, the manual page.
 version=$(dpkg-deb -f "$deb" Version)
