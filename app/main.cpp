@@ -9,7 +9,6 @@
 #include "window/form1.h"
 
 #include <QApplication>
-#include <QThreadPool>
 
 int main(int argc, char *argv[])
 {
@@ -29,11 +28,6 @@ int main(int argc, char *argv[])
     // X11 window managers take the title bar's and the task switcher's icon from the window (_NET_WM_ICON).
     QApplication::setWindowIcon(daywheel::windowIcon());
 
-    // Qt's raster engine splits long fills over the global thread pool, starting a thread
-    // for each part (up to one a core), each with its own stack and malloc arena; the
-    // window's fills are a few hundred spans at the most (the first paint's hands), and
-    // one helper thread does them as well.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     daywheel::HostClock clock;
     daywheel::HostMessageBox messages;
     daywheel::Form1 window(clock, messages);

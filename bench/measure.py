@@ -46,6 +46,12 @@ PROGRAMS = {
     "label-clock": ([os.path.join(build, "bench", "daywheel_baseline"), "--tick"], (554, 385)),
 }
 QT_PROGRAMS = ("daywheel", "one-label", "calendar")
+# Another build of Daywheel measured in the same runs, as "before": a change's figures side
+# by side with those of the build it changes, under the same load.
+BEFORE = os.environ.get("BENCH_DAYWHEEL_BEFORE")
+if BEFORE:
+    PROGRAMS["before"] = ([os.path.abspath(BEFORE)], (554, 385))
+    QT_PROGRAMS += ("before",)
 watch = os.path.join(build, "bench", "frame_watch")
 shim = os.path.join(build, "tests", "support", "libdaywheel_timeshift.so")
 
@@ -55,6 +61,8 @@ CLICKS = {
     "daywheel": {"step": "click 128 320 36 92 165 185", "popup": "popup 197 320"},
     "one-label": {"step": "click 30 165 26 160 40 20", "popup": "popup 300 300"},
 }
+if BEFORE:
+    CLICKS["before"] = CLICKS["daywheel"]
 
 tmp = tempfile.mkdtemp(prefix="daywheel-bench-")
 shift_file = os.path.join(tmp, "shift")
@@ -259,6 +267,8 @@ def tick_instructions():
         "daywheel": ("--dump-before=daywheel::ClockPanel::Timer1_Timer*", 1 + tick_warmup, tick_span),
         "xclock": ("--dump-before=XtAppAddTimeOut", 1 + warmup_seconds, seconds),
     }
+    if BEFORE:
+        plans["before"] = plans["daywheel"]
     procs = {name: (callgrind(name, os.path.join(tmp, "tick-" + name), [option]), os.path.join(tmp, "tick-" + name))
              for name, (option, _, _) in plans.items()}
     deadline = time.monotonic() + 120 + (tick_warmup + tick_span) * TICK_MS / 1000 * 2
@@ -313,7 +323,7 @@ def spread(values):
 try:
     print(f"bench: {runs} timed runs after a warm-up, {idle_seconds:g} s idle per run, "
           f"{callgrind_runs} callgrind runs, display {env['DISPLAY']}, clock {os.environ.get('BENCH_CLOCK', 'real')}",
-          f"\n  daywheel: {DAYWHEEL}", flush=True)
+          f"\n  daywheel: {DAYWHEEL}" + (f"\n  before:   {os.path.abspath(BEFORE)}" if BEFORE else ""), flush=True)
     names = list(PROGRAMS)
     if runs:
         one_run(names, keep=False)
@@ -330,6 +340,8 @@ try:
             f"{n} {paint[n][-1] / 1e6:.2f} M" for n in QT_PROGRAMS), flush=True)
     ticks = tick_instructions() if tick_span else {}
     lone = {"daywheel": [], "label-clock": [], "xclock": []}
+    if BEFORE:
+        lone["before"] = []
     for _ in range(2 if alone_seconds else 0):
         for name in lone:
             lone[name].append(alone(name))
@@ -354,12 +366,13 @@ if runs:
         ("popup", "first opening of the year list", "ms", "{:.2f}"),
     ]
     print()
-    print(f"{'median of ' + str(runs) + ' runs':36} {'daywheel':>9} {'one-label':>10} {'ratio':>6} "
-          f"{'calendar':>9} {'ratio':>6} {'xclock':>7} {'ratio':>6}")
+    peers = (("one-label", 10), ("calendar", 9), ("xclock", 7)) + ((("before", 9),) if BEFORE else ())
+    print(f"{'median of ' + str(runs) + ' runs':36} {'daywheel':>9}"
+          + "".join(f" {peer:>{width}} {'ratio':>6}" for peer, width in peers))
     for key, label, unit, fmt in rows:
         d = statistics.median(results["daywheel"][key])
         line = f"{label + ' (' + unit + ')':36} {fmt.format(d):>9}"
-        for peer, width in (("one-label", 10), ("calendar", 9), ("xclock", 7)):
+        for peer, width in peers:
             if results[peer][key]:
                 b = statistics.median(results[peer][key])
                 line += f" {fmt.format(b):>{width}} {ratio(d, b):>6}"
@@ -382,23 +395,27 @@ if callgrind_runs:
         print(f"  {name:10} {m / 1e6:8.2f} M ({spread(paint[name]):.2f} %)   ratio to one-label {m / base:.3f}")
 
 if ticks:
-    painted = [n for n, p in ticks["daywheel"] if p]
-    still = [n for n, p in ticks["daywheel"] if not p]
     mean = lambda xs: sum(xs) / len(xs) if xs else 0.0  # noqa: E731
-    # Ticks come 480 ms apart: the second moves on one tick in every 25/12 and stays on the rest.
-    per_second = mean(painted) + (TICKS_PER_SECOND - 1) * mean(still)
     xclock = [n for n, _ in ticks["xclock"]]
     print()
     print(f"instructions per tick, fake clock from 14:00, {len(ticks['daywheel'])} ticks after {tick_warmup}, "
           f"callgrind")
-    print(f"  daywheel ticks that paint      {len(painted):4} x {mean(painted) / 1e3:8.1f} k "
-          f"(median {statistics.median(painted) / 1e3 if painted else 0:.1f} k)")
-    print(f"  daywheel ticks that paint not  {len(still):4} x {mean(still) / 1e3:8.1f} k "
-          f"(median {statistics.median(still) / 1e3 if still else 0:.1f} k)")
-    print(f"  daywheel per second            {per_second / 1e3:8.1f} k  (one painting tick, "
-          f"{TICKS_PER_SECOND - 1:.3f} still ones)")
+    per_second = {}
+    for name in ("daywheel", "before") if BEFORE else ("daywheel",):
+        painted = [n for n, p in ticks[name] if p]
+        still = [n for n, p in ticks[name] if not p]
+        # Ticks come 480 ms apart: the second moves on one tick in every 25/12 and stays on the rest.
+        per_second[name] = mean(painted) + (TICKS_PER_SECOND - 1) * mean(still)
+        print(f"  {name:8} ticks that paint      {len(painted):4} x {mean(painted) / 1e3:8.1f} k "
+              f"(median {statistics.median(painted) / 1e3 if painted else 0:.1f} k)")
+        print(f"  {name:8} ticks that paint not  {len(still):4} x {mean(still) / 1e3:8.1f} k "
+              f"(median {statistics.median(still) / 1e3 if still else 0:.1f} k)")
+        print(f"  {name:8} per second            {per_second[name] / 1e3:8.1f} k  (one painting tick, "
+              f"{TICKS_PER_SECOND - 1:.3f} still ones)")
     print(f"  xclock per second (update)     {mean(xclock) / 1e3:8.1f} k  over {len(xclock)} updates")
-    print(f"  ratio daywheel / xclock        {per_second / mean(xclock):8.2f}")
+    print(f"  ratio daywheel / xclock        {per_second['daywheel'] / mean(xclock):8.2f}")
+    if BEFORE:
+        print(f"  ratio daywheel / before        {per_second['daywheel'] / per_second['before']:8.3f}")
 
 if alone_seconds:
     print()
@@ -411,3 +428,6 @@ if alone_seconds:
         print(f"  ratio {name} / xclock: program {d[0] / x[0]:.2f}, both {(d[0] + d[1]) / (x[0] + x[1]):.2f}")
     d, f = rows["daywheel"], rows["label-clock"]
     print(f"  ratio daywheel / label-clock: program {d[0] / f[0]:.2f}, both {(d[0] + d[1]) / (f[0] + f[1]):.2f}")
+    if BEFORE:
+        b = rows["before"]
+        print(f"  ratio daywheel / before: program {d[0] / b[0]:.2f}, both {(d[0] + d[1]) / (b[0] + b[1]):.2f}")

@@ -2,8 +2,9 @@
 // pivot, and the hour hand's position in minute marks. Pure C++, in twips.
 #pragma once
 
-#include "clock/dial_sine.h"
 #include "system/rounding.h"
+
+#include <cmath>
 
 namespace daywheel::hands {
 
@@ -48,14 +49,15 @@ struct TwipPoint {
 
 // The end point of a hand turned by `angle` from its resting end point `rest`
 // about `pivot`. Worked in double precision on twips in both axes, so the turn
-// is rigid; only the result is rounded to single precision.
+// is rigid; only the result is rounded to single precision. The angle is the
+// dial's (above): a turn by degrees (QTransform::rotate, qDegreesToRadians) would
+// take the true pi and move the hands.
 inline TwipPoint turn(TwipPoint pivot, TwipPoint rest, double angle)
 {
     const double dx = double(rest.x) - pivot.x;
     const double dy = double(rest.y) - pivot.y;
-    const SineCosine turned = sineCosine(angle);
-    const double c = turned.cosine;
-    const double s = turned.sine;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
     return {float(pivot.x + c * dx - s * dy), float(pivot.y + c * dy + s * dx)};
 }
 

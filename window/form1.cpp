@@ -65,9 +65,9 @@ Form1::Form1(SettableClock &clock, MessageBox &messages, QWidget *parent)
     Q_UNUSED(windowFaceInstalled);
     {
         // Qt's line edits lay out their empty text in the application font before they
-        // take their box's, which loaded a face the window never shows. While the
-        // controls are made, the application font is the window's own; message boxes
-        // get the desktop's again.
+        // take their box's, which loaded a face the window never shows (2.3 M of the
+        // 98.5 M instructions to the first paint). While the controls are made, the
+        // application font is the window's own; message boxes get the desktop's again.
         const QFont desktopFont = QApplication::font();
         QApplication::setFont(base);
         createControls();

@@ -1,6 +1,7 @@
 #include "window/scheme_colours.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace daywheel {
@@ -30,27 +31,10 @@ std::optional<QPalette::ColorRole> roleOf(Colour colour)
     return std::nullopt;
 }
 
-// x^2.4 for x in (0, 1]: x^2 times the fifth root of x^2, found by Newton's method in
-// extended precision, from 1 down. Within a unit in the last place of the C library's
-// pow, which would page in its code and tables (some 100 KiB) for this check alone.
-double powerOfTwoPointFour(double x)
-{
-    const long double square = (long double)x * x;
-    long double root = 1;
-    for (int i = 0; i < 64; ++i) {
-        const long double r4 = (root * root) * (root * root);
-        const long double next = (4 * root + square / r4) / 5;
-        if (next >= root)  // the steps only shrink until they round away
-            break;
-        root = next;
-    }
-    return double(square * root);
-}
-
 // sRGB's relative luminance of a colour.
 double luminance(const QColor &colour)
 {
-    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : powerOfTwoPointFour((c + 0.055) / 1.055); };
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 

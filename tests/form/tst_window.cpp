@@ -29,7 +29,6 @@ private slots:
     void listsMonthsAndAmPm();
     void measuresContrastAsWcag_data();
     void measuresContrastAsWcag();
-    void everyGreysContrastAsThePowerGivesIt();
     void theDesktopFontStaysForMessageBoxes();
     void readableInEveryScheme_data();
     void readableInEveryScheme();
@@ -276,22 +275,6 @@ void TestWindow::measuresContrastAsWcag()
     QFETCH(QColor, b);
     QFETCH(double, ratio);
     QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
-}
-
-// The luminance's power of 2.4 is the program's own: every grey a channel of 16 bits
-// can hold, against white and black, gives the ratio that the C library's pow gives.
-void TestWindow::everyGreysContrastAsThePowerGivesIt()
-{
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    double worst = 0;
-    for (int level = 0; level <= 0xffff; ++level) {
-        const QColor grey = QColor::fromRgba64(quint16(level), quint16(level), quint16(level));
-        const double l = linear(grey.redF());  // 0.2126 + 0.7152 + 0.0722 of one value
-        const double lum = 0.2126 * l + 0.7152 * l + 0.0722 * l;
-        worst = std::max(worst, std::abs(contrastRatio(grey, Qt::black) / ((lum + 0.05) / 0.05) - 1));
-        worst = std::max(worst, std::abs(contrastRatio(grey, Qt::white) / (1.05 / (lum + 0.05)) - 1));
-    }
-    QVERIFY2(worst < 1e-15, qPrintable(QString::number(worst)));
 }
 
 // The window makes its controls while the application font is its own 8 points; then

@@ -81,7 +81,8 @@ whatis=$(lexgrog "$page" 2>&1) || true
 # The dependencies: those of the libraries, Qt's private ABI pinned once, by dpkg-shlibdeps
 # (packaging/README.md says which symbol), and the plugins Qt loads at run time.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6dbus6 qt6-qpa-plugins; do
+# libwayland-client0: the program calls it on Wayland, linked; dpkg-shlibdeps names it.
+for needed in libqt6widgets6 libqt6dbus6 libwayland-client0 qt6-qpa-plugins; do
     [[ "$depends" == *"$needed"* ]] || { echo "the .deb does not depend on $needed: $depends"; fail=1; }
 done
 pins=$(grep -oE 'qt6-base(-private)?-abi \(= [^)]*\)' <<<"$depends" || true)
@@ -106,10 +107,6 @@ done
 # apt could install it here: every dependency is known to this release and can be met.
 if ! out=$(apt-get install --simulate -q "$deb" 2>&1); then
     echo "apt could not install the .deb here:"; echo "$out"; fail=1
-fi
-# libwayland-client is looked up in the copy Qt's Wayland plugin loads: on X11 it stays unloaded.
-if objdump -p "$unpacked/usr/bin/daywheel" | grep -q 'NEEDED.*libwayland'; then
-    echo "the program links libwayland-client"; fail=1
 fi
 
 # Hardened as debian/rules asks (hardening=+all). Left out: the control-flow marker, which no

@@ -23,39 +23,82 @@ double length(TwipPoint end)
 class TestHandGeometry : public QObject {
     Q_OBJECT
 private slots:
-    void secondHandEnd_data();
-    void secondHandEnd();
+    void handEnds_data();
+    void handEnds();
     void midnightLeavesEveryHandAsLaidOut();
     void hourPosition_data();
     void hourPosition();
     void angles_data();
     void angles();
     void turnsKeepTheLengths();
-    void sineNearTheLibrarys_data();
-    void sineNearTheLibrarys();
-    void everyEndAsTheLibrarySineGivesIt();
 };
 
-// Expected points worked out apart, as pivot + 580 (sin a, -cos a), with a = 3.14 * 6s / 180.
-void TestHandGeometry::secondHandEnd_data()
+// The three hands' end points at chosen times: the quarter minutes, the hours, noon,
+// midnight and the last seconds before it. Worked out apart from the program, as
+// pivot + length (sin a, -cos a) in twips with 3.14 for pi: a = 3.14 * 6s / 180 for
+// the second hand; 3.14 * 6m / 180 and a sixtieth of the second's for the minute
+// hand; 3.14 * 6p / 180 and a 3600th of the second's for the hour hand, p its
+// minute mark (5h + m / 12, a half to the even mark).
+void TestHandGeometry::handEnds_data()
 {
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("m");
     QTest::addColumn<int>("s");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::newRow("s = 15: 580 right, 0.46 above") << 15 << 6579.9998 << 2649.5381;
-    QTest::newRow("s = 30: 0.92 right, 580 below") << 30 << 6000.9237 << 3229.9993;
-    QTest::newRow("s = 45") << 45 << 5420.0017 << 2651.3856;
-    QTest::newRow("s = 37") << 37 << 5612.7516 << 3081.7855;
+    QTest::addColumn<QPointF>("second");
+    QTest::addColumn<QPointF>("minute");
+    QTest::addColumn<QPointF>("hour");
+    const struct {
+        int h, m, s;
+        QPointF second, minute, hour;
+    } rows[] = {
+        {0, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {6000.0000, 2250.0000}},
+        {0, 0, 15, {6579.9998, 2649.5381}, {6015.1749, 2070.1986}, {6000.1744, 2250.0000}},
+        {0, 0, 30, {6000.9237, 3229.9993}, {6030.3395, 2070.7941}, {6000.3489, 2250.0002}},
+        {0, 0, 37, {5612.7516, 3081.7855}, {6037.4098, 2071.2077}, {6000.4303, 2250.0002}},
+        {0, 0, 45, {5420.0017, 2651.3856}, {6045.4833, 2071.7861}, {6000.5233, 2250.0003}},
+        {1, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {6199.9080, 2303.5368}},
+        {2, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {6346.3039, 2449.8161}},
+        {3, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {6399.9999, 2649.6815}},
+        {4, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {6346.6223, 2849.6321}},
+        {5, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {6200.4596, 2996.1444}},
+        {6, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {6000.6371, 3049.9995}},
+        {7, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {5800.6440, 2996.7812}},
+        {8, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {5654.0153, 2850.7352}},
+        {9, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {5600.0011, 2650.9556}},
+        {10, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {5653.0602, 2450.9202}},
+        {11, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {5798.9894, 2304.1753}},
+        {12, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {5998.7259, 2250.0020}},
+        {13, 0, 0, {6000.0000, 2070.0000}, {6000.0000, 2070.0000}, {6198.8034, 2302.9018}},
+        {14, 6, 37, {5612.7516, 3081.7855}, {6370.3286, 2203.6181}, {6345.8809, 2449.0860}},
+        {23, 59, 45, {5420.0017, 2651.3856}, {5982.9783, 2070.2498}, {5997.9751, 2250.0051}},
+        {23, 59, 59, {5937.5671, 2073.3700}, {5997.1408, 2070.0070}, {5998.1379, 2250.0043}},
+    };
+    for (const auto &r : rows)
+        QTest::addRow("%02d:%02d:%02d", r.h, r.m, r.s) << r.h << r.m << r.s << r.second << r.minute << r.hour;
 }
 
-void TestHandGeometry::secondHandEnd()
+void TestHandGeometry::handEnds()
 {
+    QFETCH(int, h);
+    QFETCH(int, m);
     QFETCH(int, s);
-    QFETCH(double, x);
-    QFETCH(double, y);
-    const TwipPoint end = turn(kPivot, kLongRest, secondAngle(s));
-    QVERIFY2(std::fabs(end.x - x) < 0.01, qPrintable(QString::number(end.x, 'f', 4)));
-    QVERIFY2(std::fabs(end.y - y) < 0.01, qPrintable(QString::number(end.y, 'f', 4)));
+    QFETCH(QPointF, second);
+    QFETCH(QPointF, minute);
+    QFETCH(QPointF, hour);
+    const double secondTurn = secondAngle(s);
+    const std::pair<TwipPoint, QPointF> ends[] = {
+        {turn(kPivot, kLongRest, secondTurn), second},
+        {turn(kPivot, kLongRest, minuteAngle(m, secondTurn)), minute},
+        {turn(kPivot, kShortRest, hourAngle(hands::hourPosition(h, m), secondTurn)), hour},
+    };
+    const char *names[] = {"second", "minute", "hour"};
+    for (size_t i = 0; i < std::size(ends); ++i) {
+        const auto &[end, expected] = ends[i];
+        // A single-precision point near 6000 twips is within 0.0003 of the exact one.
+        QVERIFY2(std::fabs(end.x - expected.x()) < 0.002 && std::fabs(end.y - expected.y()) < 0.002,
+                 qPrintable(QStringLiteral("%1 hand at %2, %3").arg(QLatin1String(names[i]))
+                                .arg(end.x, 0, 'f', 4).arg(end.y, 0, 'f', 4)));
+    }
 }
 
 void TestHandGeometry::midnightLeavesEveryHandAsLaidOut()
@@ -133,77 +176,6 @@ void TestHandGeometry::turnsKeepTheLengths()
         worst = std::max(worst, std::fabs(length(turn(kPivot, kShortRest, hourAngle(hands::hourPosition(h, m), second))) - 400));
     }
     QVERIFY2(worst < 0.001, qPrintable(QString::number(worst)));
-}
-
-namespace {
-
-// The turn as the C library's sine and cosine give it: the hands' end points before
-// the dial had a sine of its own.
-TwipPoint turnByTheLibrary(TwipPoint pivot, TwipPoint rest, double angle)
-{
-    const double dx = double(rest.x) - pivot.x;
-    const double dy = double(rest.y) - pivot.y;
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return {float(pivot.x + c * dx - s * dy), float(pivot.y + c * dy + s * dx)};
-}
-
-// Units in the last place between a and b (doubles of one sign).
-double ulpsApart(double a, double b)
-{
-    return std::fabs(a - b) / (std::nextafter(std::fabs(b), 1e300) - std::fabs(b));
-}
-
-}  // namespace
-
-// The dial's sine against the library's, which is within one unit: together within
-// one and a half wherever a hand can point, and a turn or two either way.
-void TestHandGeometry::sineNearTheLibrarys_data()
-{
-    QTest::addColumn<double>("from");
-    QTest::addColumn<double>("to");
-    QTest::newRow("a turn") << 0.0 << 6.3;
-    QTest::newRow("the hour hand's second turn") << 6.3 << 12.7;
-    QTest::newRow("backwards") << -12.7 << 0.0;
-    QTest::newRow("near a quarter turn") << 1.5707 << 1.5709;
-    QTest::newRow("near zero") << -1e-3 << 1e-3;
-    QTest::newRow("ten turns") << 60.0 << 63.9;
-}
-
-void TestHandGeometry::sineNearTheLibrarys()
-{
-    QFETCH(double, from);
-    QFETCH(double, to);
-    double worst = 0;
-    const int steps = 200000;
-    for (int i = 0; i <= steps; ++i) {
-        const double a = from + (to - from) * i / steps;
-        const SineCosine own = sineCosine(a);
-        for (const auto &[mine, library] : {std::pair{own.sine, std::sin(a)}, std::pair{own.cosine, std::cos(a)}}) {
-            QVERIFY2(std::signbit(mine) == std::signbit(library) || std::fabs(library) < 1e-15,
-                     qPrintable(QString::number(a, 'g', 17)));
-            if (library != 0)
-                worst = std::max(worst, ulpsApart(mine, library));
-        }
-    }
-    QVERIFY2(worst <= 1.5, qPrintable(QString::number(worst)));
-}
-
-// What the screen shows: every hand's end at every second of the day is the point it
-// was with the library's sine, to the last bit of its single precision.
-void TestHandGeometry::everyEndAsTheLibrarySineGivesIt()
-{
-    int differ = 0;
-    for (int t = 0; t < 24 * 3600; ++t) {
-        const int h = t / 3600, m = t / 60 % 60, s = t % 60;
-        const double second = secondAngle(s);
-        const std::pair<TwipPoint, double> hands[] = {{kLongRest, second},
-                                                      {kLongRest, minuteAngle(m, second)},
-                                                      {kShortRest, hourAngle(hands::hourPosition(h, m), second)}};
-        for (const auto &[rest, angle] : hands)
-            differ += !(turn(kPivot, rest, angle) == turnByTheLibrary(kPivot, rest, angle));
-    }
-    QCOMPARE(differ, 0);
 }
 
 QTEST_MAIN(TestHandGeometry)
