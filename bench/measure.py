@@ -44,6 +44,9 @@ PROGRAMS = {
     # The one-label window whose label shows the time, written every 480 ms: what a
     # clock drawn by Qt Widgets pays at the least when idle (one label repainted a second).
     "label-clock": ([os.path.join(build, "bench", "daywheel_baseline"), "--tick"], (554, 385)),
+    # A raster window of the face's size: a dial and three antialiased hands drawn once a second,
+    # at the turn of the second; the least an analog clock drawn with Qt pays when idle.
+    "floor-clock": ([os.path.join(build, "bench", "daywheel_floor_clock")], (208, 207)),
 }
 QT_PROGRAMS = ("daywheel", "one-label", "calendar")
 # Another build of Daywheel measured in the same runs, as "before": a change's figures side
@@ -339,7 +342,7 @@ try:
         print(f"  callgrind run {run + 1}/{callgrind_runs}: to the first paint " + ", ".join(
             f"{n} {paint[n][-1] / 1e6:.2f} M" for n in QT_PROGRAMS), flush=True)
     ticks = tick_instructions() if tick_span else {}
-    lone = {"daywheel": [], "label-clock": [], "xclock": []}
+    lone = {"daywheel": [], "label-clock": [], "floor-clock": [], "xclock": []}
     if BEFORE:
         lone["before"] = []
     for _ in range(2 if alone_seconds else 0):
@@ -423,11 +426,13 @@ if alone_seconds:
     rows = {name: [statistics.median(x[i] for x in lone[name]) for i in (0, 1)] for name in lone}
     for name, (program, server) in rows.items():
         print(f"  {name:11} program {program:6.3f}   X server {server:6.3f}   both {program + server:6.3f}")
-    for name in ("daywheel", "label-clock"):
+    for name in ("daywheel", "label-clock", "floor-clock"):
         d, x = rows[name], rows["xclock"]
         print(f"  ratio {name} / xclock: program {d[0] / x[0]:.2f}, both {(d[0] + d[1]) / (x[0] + x[1]):.2f}")
-    d, f = rows["daywheel"], rows["label-clock"]
-    print(f"  ratio daywheel / label-clock: program {d[0] / f[0]:.2f}, both {(d[0] + d[1]) / (f[0] + f[1]):.2f}")
+    d = rows["daywheel"]
+    for floor in ("label-clock", "floor-clock"):
+        f = rows[floor]
+        print(f"  ratio daywheel / {floor}: program {d[0] / f[0]:.2f}, both {(d[0] + d[1]) / (f[0] + f[1]):.2f}")
     if BEFORE:
         b = rows["before"]
         print(f"  ratio daywheel / before: program {d[0] / b[0]:.2f}, both {(d[0] + d[1]) / (b[0] + b[1]):.2f}")
