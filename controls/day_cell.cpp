@@ -23,10 +23,11 @@ QColor DayCell::textColour() const
 }
 
 // A redraw writes every cell's colours; a palette of its own that already holds the
-// colour is left alone, as setting it again would only be worked out anew.
+// colour is left alone, as setting it again would only be worked out anew. A colour
+// only inherited is set all the same: a new scheme would change it under the cell.
 void DayCell::setColour(QPalette::ColorRole role, const QColor &colour)
 {
-    if (testAttribute(Qt::WA_SetPalette) && palette().color(role) == colour)
+    if (palette().isBrushSet(QPalette::Active, role) && palette().color(role) == colour)
         return;
     QPalette p = palette();
     p.setColor(role, colour);

@@ -164,7 +164,7 @@ void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
     QPalette palette = w->palette();
     switch (c.kind) {
     case Kind::Label:
-        palette.setColor(QPalette::WindowText, colourIn(pairing.ink, scheme));
+        palette.setColor(QPalette::WindowText, inkIn(pairing, scheme));
         if (c.background != Colour::Default) {
             palette.setColor(QPalette::Window, colourIn(c.background, scheme));
             w->setAutoFillBackground(true);
@@ -176,13 +176,13 @@ void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
         palette.setColor(QPalette::Window, colourIn(c.background, scheme));
         break;
     case Kind::FacedButton:
-        palette.setColor(QPalette::ButtonText, colourIn(pairing.ink, scheme));
+        palette.setColor(QPalette::ButtonText, inkIn(pairing, scheme));
         palette.setColor(QPalette::Button, colourIn(pairing.ground, scheme));  // the face
         break;
     case Kind::Line:  // the hands: the picture paints them in its button-text colour
         if (pairing.ink == Colour::Default)
             return;
-        palette.setColor(QPalette::ButtonText, colourIn(pairing.ink, scheme));
+        palette.setColor(QPalette::ButtonText, inkIn(pairing, scheme));
         break;
     default: return;
     }

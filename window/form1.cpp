@@ -114,7 +114,7 @@ Form1::~Form1() = default;
 void Form1::createControls()
 {
     const Faces faces(font());
-    const QPalette scheme = readableScheme(QGuiApplication::palette());
+    const QPalette scheme = QGuiApplication::palette();
     for (const layout::Control &c : layout::kControls) {
         QWidget *container = c.in == Id::Form1 ? this : widget(c.in);
         if (c.kind == layout::Kind::DayCells) {
@@ -161,11 +161,14 @@ void Form1::colour(const layout::Control &c, const QPalette &scheme)
 }
 
 // A desktop that changes its colour scheme while the window is open (Plasma does)
-// gets the window in the new scheme, readable as at the start.
+// gets the window in the new scheme, readable as at the start. The window has a
+// palette of its own (its grey), so the new scheme reaches it as a change of that
+// palette, not as the application's; the controls are coloured once they are made.
 void Form1::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        const QPalette scheme = readableScheme(QGuiApplication::palette());
+    const bool schemeChanged = event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
+    if (schemeChanged && m_clockPanel) {
+        const QPalette scheme = QGuiApplication::palette();
         for (const layout::Control &c : layout::kControls)
             colour(c, scheme);
     }

@@ -1,5 +1,7 @@
 #include "window/scheme_colours.h"
 
+#include "window/oklch.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -47,9 +49,21 @@ Colour groundIn(Id container)
     return Colour::WindowGrey;
 }
 
-double contrastIn(const Pairing &pairing, const QPalette &scheme)
+// The colour of `hue` at `lightness` with the most chroma up to `chroma` that sRGB holds,
+// as drawn: 8 bits a channel, so that its contrast is measured as it shows.
+QColor drawnAt(double lightness, double chroma, double hue)
 {
-    return contrastRatio(colourIn(pairing.ink, scheme), colourIn(pairing.ground, scheme));
+    double low = 0, high = chroma;
+    if (!inGamut(toSrgb({lightness, high, hue}))) {
+        for (int i = 0; i < 40; ++i) {
+            const double mid = (low + high) / 2;
+            (inGamut(toSrgb({lightness, mid, hue})) ? low : high) = mid;
+        }
+        high = low;
+    }
+    const Srgb c = toSrgb({lightness, high, hue});
+    const auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return QColor(byte(c.r), byte(c.g), byte(c.b));
 }
 
 }  // namespace
@@ -60,15 +74,24 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QPalette lightScheme()
+QColor readableOn(const QColor &ink, const QColor &ground, double least)
 {
-    QPalette light;
-    light.setColor(QPalette::WindowText, Qt::black);
-    light.setColor(QPalette::ButtonText, Qt::black);
-    light.setColor(QPalette::Light, Qt::white);
-    light.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
-    light.setColor(QPalette::HighlightedText, Qt::white);
-    return light;
+    if (contrastRatio(ink, ground) >= least)
+        return ink;
+    // Away from the ground, unless even black (or white) that way would not stand out enough.
+    const bool lighterGround = luminance(ground) > luminance(ink);
+    const bool darker = lighterGround ? contrastRatio(Qt::black, ground) >= least
+                                      : contrastRatio(Qt::white, ground) < least;
+    const OkLch start = toOkLch({ink.redF(), ink.greenF(), ink.blueF()});
+    constexpr double kStep = 0.001;  // of lightness: below what the eye tells apart
+    for (int i = 1; i <= 1000; ++i) {
+        const double lightness = start.L + (darker ? -i : i) * kStep;
+        if (lightness < 0 || lightness > 1)
+            break;
+        if (const QColor c = drawnAt(lightness, start.C, start.h); contrastRatio(c, ground) >= least)
+            return c;
+    }
+    return darker ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QColor colourIn(Colour colour, const QPalette &scheme)
@@ -86,35 +109,19 @@ Pairing pairingOf(const layout::Control &c)
 {
     const auto orElse = [](Colour given, Colour otherwise) { return given == Colour::Default ? otherwise : given; };
     switch (c.kind) {
-    case Kind::Label: return {orElse(c.textColour, Colour::WindowText), orElse(c.background, groundIn(c.in))};
-    case Kind::FacedButton: return {orElse(c.textColour, Colour::ButtonText), c.background};
-    case Kind::Line: return {c.textColour, c.background};
+    case Kind::Label:
+        return {orElse(c.textColour, Colour::WindowText), orElse(c.background, groundIn(c.in)), kTextContrast};
+    case Kind::FacedButton: return {orElse(c.textColour, Colour::ButtonText), c.background, kTextContrast};
+    case Kind::Line: return {c.textColour, c.background, kGraphicContrast};
     default: return {};
     }
 }
 
-QPalette readableScheme(const QPalette &user)
+QColor inkIn(const Pairing &pairing, const QPalette &scheme)
 {
-    const QPalette light = lightScheme();
-    QPalette scheme = user;
-    // A role taken from the light scheme can leave another pairing short of
-    // contrast (light text on a face that stayed dark): go on until none is.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const layout::Control &c : layout::kControls) {
-            const Pairing pairing = pairingOf(c);
-            if (pairing.ink == Colour::Default || contrastIn(pairing, scheme) >= contrastIn(pairing, light))
-                continue;
-            for (Colour colour : {pairing.ink, pairing.ground}) {
-                const auto role = roleOf(colour);
-                if (role && scheme.color(QPalette::Active, *role) != light.color(QPalette::Active, *role)) {
-                    scheme.setColor(*role, light.color(QPalette::Active, *role));
-                    changed = true;
-                }
-            }
-        }
-    }
-    return scheme;
+    if (pairing.ink == Colour::Default)
+        return {};
+    return readableOn(colourIn(pairing.ink, scheme), colourIn(pairing.ground, scheme), pairing.least);
 }
 
 }  // namespace daywheel

@@ -32,6 +32,8 @@ RED = (0xFF, 0x00, 0x00)
 GREY = (0xE0, 0xE0, 0xE0)  # the window's background
 # Fusion's highlight colour: the program uses the Fusion style, and Xvfb has no desktop theme.
 HIGHLIGHT = (0x30, 0x8C, 0xC6)
+# The headings' colour: that highlight darkened, its hue kept, until it stands out 4.5:1 on the grey.
+HEADING = (0x00, 0x69, 0x9E)
 
 
 def suite_args(doc, more=None):

@@ -120,7 +120,9 @@ def dark_along(image, degrees, length, inner=6):
         x, y = dw.PIVOT[0] + r * math.sin(a), dw.PIVOT[1] - r * math.cos(a)
         block = [image.pixel(px, py) for px in {math.floor(x - 0.5), math.floor(x + 0.5)}
                  for py in {math.floor(y - 0.5), math.floor(y + 0.5)}]
-        dark += any(dw.is_dark(p, 140) for p in block)
+        # A hand may be as light as 3:1 on the dial allows (grey, #7d7d7d), and the one-pixel
+        # second hand mixes half with the dial where it straddles two columns: still below 180.
+        dark += any(dw.is_dark(p, 180) for p in block)
     return dark / len(points)
 
 
@@ -313,12 +315,12 @@ class WindowTest(DaywheelTest):
             image = self.wait_page(app, 2024, 9, today=10)
             for name, label in (("month", dw.LABEL12), ("year", dw.LABEL13)):
                 with self.subTest(heading=name):
-                    box = dw.ink_box(image, label, dw.HIGHLIGHT)
-                    self.assertIsNotNone(box, "the heading is written in the highlight colour")
+                    box = dw.ink_box(image, label, dw.HEADING)
+                    self.assertIsNotNone(box, "the heading is written in the darkened highlight colour")
                     self.assertLessEqual(box[0] - label[0], 3, "left-aligned in its label")
                     self.assertLessEqual(box[1] - label[1], 6, "at the top of its label")
             ink = [(x, y) for x in range(band[0], band[0] + band[2]) for y in range(band[1], band[1] + band[3])
-                   if dw.near(image.pixel(x, y), dw.HIGHLIGHT, 8)]
+                   if dw.near(image.pixel(x, y), dw.HEADING, 8)]
             outside = [p for p in ink if not any(dw.inside(p, label) for label in (dw.LABEL12, dw.LABEL13))]
             self.assertEqual(outside, [], "no heading ink outside the two labels")
 

@@ -370,7 +370,7 @@ class FullWalk(ShortWalk):
 
 
 class DarkScheme:
-    """In GTK's dark Adwaita every text and hand keeps the contrast it has in the light scheme."""
+    """In GTK's dark Adwaita every text stands out at least 4.5:1 (WCAG 2.1 AA), as in the light scheme."""
 
     # Texts drawn in roles of the user's scheme, and the fixed parts that must stay as designed.
     TEXTS = {
@@ -391,8 +391,8 @@ class DarkScheme:
         light = REFERENCE["window"]
         for name, r in self.TEXTS.items():
             with self.subTest(text=name):
-                self.assertGreaterEqual(text_contrast(image, r), 0.9 * text_contrast(light, r),
-                                        "%s as against the light scheme" % name)
+                self.assertGreaterEqual(text_contrast(light, r), 4.5, "%s in the light scheme" % name)
+                self.assertGreaterEqual(text_contrast(image, r), 4.5, "%s in the dark scheme" % name)
 
 
 class WindowIcon:

@@ -2,11 +2,14 @@
 #include "form_fixture.h"
 
 #include "clock/clock_face.h"
+#include "window/oklch.h"
 #include "window/scheme_colours.h"
 
 #include <QFrame>
 #include <QHash>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 using namespace daywheel;
@@ -29,6 +32,8 @@ private slots:
     void listsMonthsAndAmPm();
     void measuresContrastAsWcag_data();
     void measuresContrastAsWcag();
+    void readableOnMovesTheLightnessOnly_data();
+    void readableOnMovesTheLightnessOnly();
     void theDesktopFontStaysForMessageBoxes();
     void readableInEveryScheme_data();
     void readableInEveryScheme();
@@ -206,13 +211,37 @@ QPalette breezeDark()
     return p;
 }
 
-// A dark scheme whose deep blue highlight stands out from the grey more than the light one's.
-QPalette deepBlueHighlight()
+// The default light scheme with a highlight paler than any heading could be written in.
+QPalette paleHighlight()
 {
-    QPalette p = adwaitaDark();
-    p.setColor(QPalette::Highlight, QColor(0x1d4e89));
+    QPalette p = QApplication::palette();
+    p.setColor(QPalette::Highlight, QColor(0xa0d0ff));
     return p;
 }
+
+// A dark scheme whose navy highlight stands out from the grey as it is.
+QPalette navyHighlight()
+{
+    QPalette p = adwaitaDark();
+    p.setColor(QPalette::Highlight, QColor(0x000080));
+    return p;
+}
+
+OkLch lchOf(const QColor &c)
+{
+    return toOkLch({c.redF(), c.greenF(), c.blueF()});
+}
+
+// `c` at another lightness, as near as sRGB holds it.
+QColor atLightness(const OkLch &c, double lightness)
+{
+    const Srgb s = toSrgb({lightness, c.C, c.h});
+    return QColor::fromRgbF(float(std::clamp(s.r, 0.0, 1.0)), float(std::clamp(s.g, 0.0, 1.0)),
+                            float(std::clamp(s.b, 0.0, 1.0)));
+}
+
+// Below this chroma a colour is a grey, whose hue is noise.
+constexpr double kGrey = 0.02;
 
 QColor commonest(const QImage &image)
 {
@@ -228,30 +257,50 @@ QColor commonest(const QImage &image)
     return QColor(most);
 }
 
-// How far the text in `area` of the shot stands out from the ground it is written on:
-// the contrast of its strongest pixel with the area's commonest colour.
-double textContrast(const QImage &area, QColor *ink = nullptr)
+// A text as shot: its ink is the glyph pixel farthest from the box's commonest colour;
+// its ground, the pixel nearest to the ink among those two pixels or more away from
+// any glyph pixel (a button's face is shaded), which stands out from the commonest
+// colour at least 1.1:1.
+struct Measured {
+    QColor ink, ground;
+    double ratio = 1;
+};
+
+Measured measureText(const QImage &area)
 {
-    const QColor ground = commonest(area);
-    double best = 1;
+    const QColor common = commonest(area);
+    Measured m{common, common, 1};
+    double farthest = 1;
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x)
-            if (const double c = contrastRatio(QColor(area.pixel(x, y)), ground); c > best) {
-                best = c;
-                if (ink)
-                    *ink = QColor(area.pixel(x, y));
-            }
-    return best;
+            if (const double c = contrastRatio(QColor(area.pixel(x, y)), common); c > farthest)
+                std::tie(farthest, m.ink) = std::tuple(c, QColor(area.pixel(x, y)));
+    const double glyph = std::min(1.1, farthest);
+    auto nearGlyph = [&](int x, int y) {
+        for (int v = std::max(0, y - 2); v <= std::min(area.height() - 1, y + 2); ++v)
+            for (int u = std::max(0, x - 2); u <= std::min(area.width() - 1, x + 2); ++u)
+                if (contrastRatio(QColor(area.pixel(u, v)), common) >= glyph)
+                    return true;
+        return false;
+    };
+    m.ratio = farthest;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (!nearGlyph(x, y))
+                if (const double c = contrastRatio(m.ink, QColor(area.pixel(x, y))); c < m.ratio)
+                    std::tie(m.ratio, m.ground) = std::tuple(c, QColor(area.pixel(x, y)));
+    return m;
 }
 
-// The same for a hand: its pixels against the dial they cover, seen without it.
-double handContrast(const QImage &with, const QImage &without)
+// A hand against the dial it crosses, seen without it: the pixel that stands out most.
+Measured measureHand(const QImage &with, const QImage &without)
 {
-    double best = 1;
+    Measured m;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x)
-            best = std::max(best, contrastRatio(QColor(with.pixel(x, y)), QColor(without.pixel(x, y))));
-    return best;
+            if (const double c = contrastRatio(QColor(with.pixel(x, y)), QColor(without.pixel(x, y))); c > m.ratio)
+                m = {QColor(with.pixel(x, y)), QColor(without.pixel(x, y)), c};
+    return m;
 }
 
 }  // namespace
@@ -267,6 +316,7 @@ void TestWindow::measuresContrastAsWcag_data()
     QTest::newRow("#767676 on white, the least grey for 4.5") << QColor(0x767676) << QColor(Qt::white) << 4.54;
     QTest::newRow("either way round") << QColor(Qt::white) << QColor(0x767676) << 4.54;
     QTest::newRow("#308cc6 on #e0e0e0") << QColor(0x308cc6) << QColor(0xe0e0e0) << 2.79;
+    QTest::newRow("a dark channel, on the linear part of sRGB's curve") << QColor(0x0a0a0a) << QColor(Qt::black) << 1.06;
 }
 
 void TestWindow::measuresContrastAsWcag()
@@ -275,6 +325,47 @@ void TestWindow::measuresContrastAsWcag()
     QFETCH(QColor, b);
     QFETCH(double, ratio);
     QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+}
+
+// A colour that stands out too little moves in lightness alone, away from its ground
+// (unless black or white that way cannot reach the ratio), just far enough, its chroma
+// cut only where sRGB holds none so strong, its hue kept.
+void TestWindow::readableOnMovesTheLightnessOnly_data()
+{
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<double>("least");
+    QTest::addColumn<int>("way");  // -1 darker, 0 as it is, 1 lighter
+    QTest::newRow("Fusion's blue on the grey") << QColor(0x308cc6) << QColor(0xe0e0e0) << 4.5 << -1;
+    QTest::newRow("a pale blue on the grey") << QColor(0xa0d0ff) << QColor(0xe0e0e0) << 4.5 << -1;
+    QTest::newRow("navy on the grey stays") << QColor(0x000080) << QColor(0xe0e0e0) << 4.5 << 0;
+    QTest::newRow("light grey text on the grey") << QColor(0xf0f0f0) << QColor(0xe0e0e0) << 4.5 << -1;
+    QTest::newRow("dark text on a dark face") << QColor(0x202020) << QColor(0x4b4b4b) << 4.5 << 1;
+    QTest::newRow("pure blue on black: lighter, less chroma") << QColor(0x0000ff) << QColor(Qt::black) << 4.5 << 1;
+    QTest::newRow("mid grey ground: black cannot reach 4.5, white can")
+        << QColor(0x555555) << QColor(0x666666) << 4.5 << 1;
+    QTest::newRow("a hand on the dial") << QColor(0xf0f0f0) << QColor(0xe4ddcc) << 3.0 << -1;
+    QTest::newRow("red on white") << QColor(0xff0000) << QColor(Qt::white) << 4.5 << -1;
+}
+
+void TestWindow::readableOnMovesTheLightnessOnly()
+{
+    QFETCH(QColor, ink);
+    QFETCH(QColor, ground);
+    QFETCH(double, least);
+    QFETCH(int, way);
+    const QColor got = readableOn(ink, ground, least);
+    const QString seen = QStringLiteral("%1, %2:1").arg(got.name()).arg(contrastRatio(got, ground));
+    QVERIFY2(contrastRatio(got, ground) >= least, qPrintable(seen));
+    const OkLch before = lchOf(ink), after = lchOf(got);
+    QCOMPARE(after.L < before.L - 1e-3 ? -1 : after.L > before.L + 1e-3 ? 1 : 0, way);
+    if (way == 0)
+        QCOMPARE(got, ink);
+    else  // just far enough: a hundredth of lightness back would not do
+        QVERIFY2(contrastRatio(atLightness(after, after.L - way * 0.01), ground) < least, qPrintable(seen));
+    QVERIFY2(after.C <= before.C + 2e-3, qPrintable(seen));
+    if (before.C > kGrey)
+        QVERIFY2(hueDistance(after.h, before.h) <= 5, qPrintable(QStringLiteral("hue %1 from %2").arg(after.h).arg(before.h)));
 }
 
 // The window makes its controls while the application font is its own 8 points; then
@@ -298,29 +389,27 @@ void TestWindow::theDesktopFontStaysForMessageBoxes()
     }
 }
 
-// The design's fixed backgrounds stay light whatever the scheme: the window's grey,
-// the white page and cells, the pale dial. Every text and hand on them stands out
-// at least as in the default light scheme, where the black texts reach 14 to 21, the
-// hands 15 and the blue headings 2.8 (Fusion's highlight on the grey); a scheme's
-// highlight that stands out more is kept. The page stays one colour with its blank cells.
+// The design's fixed backgrounds stay as they are whatever the scheme: the window's
+// grey, the white cells, the pale dial; the backgrounds that are roles stay the scheme's.
+// Every text stands out at least 4.5:1 from what it is written on and every hand 3:1
+// from the dial, measured in the window as drawn; a colour moved to get there keeps the
+// scheme's hue within 5 degrees. Each row prints its table: text, ratio, ink, shift.
 void TestWindow::readableInEveryScheme_data()
 {
     QTest::addColumn<QPalette>("scheme");
     QTest::addColumn<bool>("whileOpen");  // the desktop switches the scheme while the window is open
-    QTest::addColumn<QColor>("headings");
-    const QColor fusionBlue(0x30, 0x8c, 0xc6);
-    QTest::newRow("default light") << QApplication::palette() << false << fusionBlue;
-    QTest::newRow("Adwaita dark") << adwaitaDark() << false << fusionBlue;
-    QTest::newRow("Adwaita dark, switched to while open") << adwaitaDark() << true << fusionBlue;
-    QTest::newRow("Breeze Dark's pale highlight") << breezeDark() << false << fusionBlue;
-    QTest::newRow("a deep blue highlight stays") << deepBlueHighlight() << false << QColor(0x1d4e89);
+    QTest::newRow("Qt's default") << QApplication::palette() << false;
+    QTest::newRow("Adwaita dark") << adwaitaDark() << false;
+    QTest::newRow("Adwaita dark, switched to while open") << adwaitaDark() << true;
+    QTest::newRow("Breeze Dark") << breezeDark() << false;
+    QTest::newRow("pale highlight #A0D0FF") << paleHighlight() << false;
+    QTest::newRow("navy highlight #000080") << navyHighlight() << false;
 }
 
 void TestWindow::readableInEveryScheme()
 {
     QFETCH(QPalette, scheme);
     QFETCH(bool, whileOpen);
-    QFETCH(QColor, headings);
     f.reset();
     const QPalette before = QApplication::palette();
     const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
@@ -328,47 +417,99 @@ void TestWindow::readableInEveryScheme()
         QApplication::setPalette(scheme);
     f = std::make_unique<FormFixture>(at(2024, 3, 5, 10, 15, 30));
     QVERIFY(QMetaObject::invokeMethod(f->find<QTimer>("Timer1"), "timeout", Qt::DirectConnection));
-    if (whileOpen)
+    if (whileOpen) {
         QApplication::setPalette(scheme);
-
-    Form1 *form = f->form.get();
-    // What shows of a control: Label1's left end lies outside its frame.
-    auto shotOf = [form](const char *name) {
-        QWidget *w = form->findChild<QWidget *>(QString::fromLatin1(name));
-        return form->grab(w->visibleRegion().boundingRect().translated(w->mapTo(form, QPoint()))).toImage();
-    };
-    const struct { const char *name; double least; } texts[] = {
-        {"Label11", 2.75}, {"Label12", 2.75}, {"Label13", 2.75}, {"Label14", 2.75}, {"Label15", 2.75},
-        {"Label1", 14}, {"Label2", 14}, {"Label3", 14}, {"Label4", 14}, {"Label5", 14}, {"Label6", 14},
-        {"Label7", 14}, {"Label9", 19}, {"Label10", 19}, {"Command5", 19}, {"Command6", 19},
-    };
-    for (const auto &text : texts) {
-        QColor ink;
-        const double contrast = textContrast(shotOf(text.name), &ink);
-        QVERIFY2(contrast >= text.least, qPrintable(QStringLiteral("%1 stands out %2:1 only, in %3")
-                                                        .arg(text.name).arg(contrast, 0, 'f', 2).arg(ink.name())));
-        if (QByteArray(text.name) == "Label12")
-            QCOMPARE(ink, headings);
+        QCoreApplication::processEvents();  // the window hears of it as a posted change of its palette
     }
 
+    Form1 *form = f->form.get();
+    // The window at two device pixels a pixel, where the thinnest stroke (a "T"'s stem, the
+    // one-pixel second hand) covers whole pixels and so shows its colour unmixed; at 1x an
+    // 8-point stem straddles two columns and no pixel of it is the text's colour.
+    auto sharpShot = [form] {
+        QImage image(form->size() * 2, QImage::Format_RGB32);
+        image.setDevicePixelRatio(2);
+        form->render(&image);
+        return image;
+    };
+    // What shows of a control (Label1's left end lies outside its frame); of a button, its caption's room.
+    auto shotOf = [form](const QImage &window, const QString &name) {
+        QWidget *w = form->findChild<QWidget *>(name);
+        QRect shown = w->visibleRegion().boundingRect();
+        if (auto *button = qobject_cast<QPushButton *>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            shown = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        }
+        const QRect place = shown.translated(w->mapTo(form, QPoint()));
+        return window.copy(QRect(place.topLeft() * 2, place.size() * 2));
+    };
+    // Each text, the role its ink comes from (NoRole: a fixed colour) and what it stands on:
+    // the window's grey, a role as the scheme gives it, a button's shaded face or a fixed cell.
+    enum Ground { Grey, Role, Face, Cell };
+    const struct { const char *name; QPalette::ColorRole ink; Ground ground; } texts[] = {
+        {"Label11", QPalette::Highlight, Grey},  // DAYWHEEL
+        {"Label12", QPalette::Highlight, Grey},  // the month
+        {"Label13", QPalette::Highlight, Grey},  // the year
+        {"Label14", QPalette::Highlight, Grey},  // CLOCK
+        {"Label15", QPalette::Highlight, Grey},  // the time
+        {"Label1", QPalette::WindowText, Grey}, {"Label2", QPalette::WindowText, Grey},
+        {"Label3", QPalette::WindowText, Grey}, {"Label4", QPalette::WindowText, Grey},
+        {"Label5", QPalette::WindowText, Grey}, {"Label6", QPalette::WindowText, Grey},
+        {"Label7", QPalette::WindowText, Grey},
+        {"Label9", QPalette::WindowText, Role},   // "Today ", on the title-bar text role
+        {"Label10", QPalette::WindowText, Role},  // its date
+        {"Command5", QPalette::ButtonText, Face}, {"Command6", QPalette::ButtonText, Face},
+        {"Label8_5", QPalette::NoRole, Cell},  // a day: black on white
+        {"Label8_9", QPalette::NoRole, Cell},  // today: white on blue
+    };
+    const QString scheme_ = QString::fromLatin1(QTest::currentDataTag());
+    auto check = [&](const QString &name, QPalette::ColorRole role, const Measured &m, double least) {
+        const QColor given = role == QPalette::NoRole ? m.ink : scheme.color(QPalette::Active, role);
+        const OkLch g = lchOf(given), drawn = lchOf(m.ink);
+        const bool moved = m.ink != given;
+        const double shift = moved && g.C > kGrey ? hueDistance(drawn.h, g.h) : 0;
+        qInfo("%-8s %-36s %5.2f:1  %s on %s  %s", qPrintable(name), qPrintable(scheme_), m.ratio,
+              qPrintable(m.ink.name()), qPrintable(m.ground.name()),
+              moved ? qPrintable(QStringLiteral("moved from %1, hue %2 deg").arg(given.name()).arg(shift, 0, 'f', 1))
+                    : "the scheme's own");
+        QVERIFY2(m.ratio >= least, qPrintable(QStringLiteral("%1 stands out %2:1 only, %3 on %4")
+                                                  .arg(name).arg(m.ratio, 0, 'f', 2).arg(m.ink.name(), m.ground.name())));
+        QVERIFY2(shift <= 5, qPrintable(QStringLiteral("%1's hue moved %2 degrees").arg(name).arg(shift)));
+    };
+    const QImage window = sharpShot();
+    for (const auto &text : texts) {
+        const QString name = QString::fromLatin1(text.name);
+        const QImage shot = shotOf(window, name);
+        if (qEnvironmentVariableIsSet("DAYWHEEL_SHOTS"))
+            shot.save(qEnvironmentVariable("DAYWHEEL_SHOTS") + QStringLiteral("/%1-%2.png").arg(name).arg(QTest::currentDataTag()));
+        const Measured m = measureText(shot);
+        check(name, text.ink, m, 4.5);
+        if (text.ground == Grey)
+            QCOMPARE(commonest(shot), QColor(0xE0, 0xE0, 0xE0));
+        if (text.ground == Role)
+            QCOMPARE(commonest(shot), scheme.color(QPalette::Active, QPalette::HighlightedText));
+    }
+
+    // The hands at 30 seconds, where the second hand covers whole device pixels.
     auto *face = f->find<ClockFace>(QStringLiteral("Image1"));
+    const auto faceShot = [&] { return shotOf(sharpShot(), QStringLiteral("Image1")); };
     const ClockFace::Hand hands[] = {ClockFace::Second, ClockFace::Minute, ClockFace::Hour};
-    // At 30 seconds the second hand's one-pixel pen straddles two pixel columns.
-    const double least[] = {4, 15, 15};
+    const char *handNames[] = {"second", "minute", "hour"};
     for (ClockFace::Hand h : hands)
         face->setHandVisible(h, false);
-    const QImage bare = shotOf("Image1");
+    const QImage bare = faceShot();
     for (ClockFace::Hand shown : hands) {
         for (ClockFace::Hand h : hands)
             face->setHandVisible(h, h == shown);
-        const double contrast = handContrast(shotOf("Image1"), bare);
-        QVERIFY2(contrast >= least[shown], qPrintable(QStringLiteral("hand %1 stands out %2:1 only").arg(shown).arg(contrast)));
+        check(QString::fromLatin1(handNames[shown]), QPalette::ButtonText, measureHand(faceShot(), bare), 3);
     }
 
-    // March 2024 leaves cell 0 blank; the gap right of it is the page itself.
-    const QImage page = shotOf("Frame2");
-    const QRect blank = f->cell(0)->geometry();
-    QCOMPARE(QColor(page.pixel(blank.center())), QColor(page.pixel(blank.right() + 3, blank.center().y())));
+    // March 2024 leaves cell 0 blank and white; the page round it is the scheme's.
+    const QImage page = shotOf(window, QStringLiteral("Frame2"));
+    const QRect blank(f->cell(0)->geometry().topLeft() * 2, f->cell(0)->geometry().size() * 2);
+    QCOMPARE(QColor(page.pixel(blank.center())), QColor(Qt::white));
+    QCOMPARE(QColor(page.pixel(blank.right() + 6, blank.center().y())), scheme.color(QPalette::Active, QPalette::HighlightedText));
 }
 
 // Line4 at x = 3870 / 15 = 258 runs white over the grey from y = 2 to the bottom edge.
