@@ -60,7 +60,7 @@ HandLine handLine(Id id)
 
 QWidget *makeWidget(const layout::Control &c, QWidget *container)
 {
-    const QString text = layout::toQString(c.text);
+    const QString text = layout::shownText(c.text);
     switch (c.kind) {
     case Kind::Label: {
         auto *label = new QLabel(text, container);
