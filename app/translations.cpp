@@ -11,31 +11,36 @@ namespace daywheel {
 
 namespace {
 
-bool install(QCoreApplication &app, const QLocale &locale, const QString &name, const QString &folder)
+QTranslator *install(QCoreApplication &app, const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(&app);
     if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
-        return true;
+        return translator;
     delete translator;
-    return false;
+    return nullptr;
 }
 
 }  // namespace
 
-void loadTranslations(QCoreApplication &app)
+QList<QTranslator *> loadTranslations(QCoreApplication &app, const QStringList &languages)
 {
-    for (const QString &language : QLocale::system().uiLanguages()) {
+    for (const QString &language : languages) {
         const QLocale locale(language);
         // The program's own words are English: a user who puts English first reads them.
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-            return;
-        if (!install(app, locale, QStringLiteral("daywheel"), QStringLiteral(":/translations")))
+            return {};
+        QTranslator *own = install(app, locale, QStringLiteral("daywheel"), QStringLiteral(":/translations"));
+        if (!own)
             continue;
+        QList<QTranslator *> loaded{own};
         // Without Qt's translations its standard texts stay English, as they would in any Qt program.
-        install(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (QTranslator *qt = install(app, locale, QStringLiteral("qtbase"),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            loaded << qt;
         setUiLocale(locale);
-        return;
+        return loaded;
     }
+    return {};
 }
 
 }  // namespace daywheel
