@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/translations.h"
 #include "system/visible_text.h"
 
 #include <QCommandLineParser>
@@ -13,14 +14,20 @@ namespace daywheel {
 
 namespace {
 
-constexpr char kUsage[] =
+// Written in the user's language (usage()): the program's own words are its source text.
+constexpr char kUsage[] = QT_TRANSLATE_NOOP("CommandLine",
     "Usage: daywheel [--help | --version]\n"
     "Opens Daywheel's window: a month calendar and an analog clock that can set the\n"
     "system date and time. It takes no options of its own; Qt's own apply, such as\n"
     "-platform xcb or -platform wayland, -display DISPLAY and -reverse.\n"
     "\n"
     "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  --version  show the version and exit\n");
+
+QByteArray usage()
+{
+    return QCoreApplication::translate("CommandLine", kUsage).toLocal8Bit();
+}
 
 // Qt's own options, as QGuiApplication, QApplication and the X11 platform take them
 // out of the arguments; read here only to be let through to Qt, with their values.
@@ -44,7 +51,10 @@ constexpr QtOption kQtOptions[] = {
 int answer(const char *text)
 {
     if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "daywheel: write error: %s\n", std::strerror(errno));
+        const int why = errno;
+        const QString error = QCoreApplication::translate("CommandLine", "daywheel: write error: %1")
+                                  .arg(QString::fromLocal8Bit(std::strerror(why)));
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 1;
     }
     return 0;
@@ -52,7 +62,7 @@ int answer(const char *text)
 
 int refuse(const QString &error)
 {
-    std::fprintf(stderr, "daywheel: %s\n%s", qPrintable(visibleText(error)), kUsage);
+    std::fprintf(stderr, "daywheel: %s\n%s", qPrintable(visibleText(error)), usage().constData());
     return 2;
 }
 
@@ -71,8 +81,8 @@ QString asGiven(const QStringList &arguments, const QString &name)
 
 QString unexpected(const QString &argument)
 {
-    return argument.startsWith(u'-') ? QStringLiteral("unknown option '%1'").arg(argument)
-                                     : QStringLiteral("unexpected argument '%1'").arg(argument);
+    return argument.startsWith(u'-') ? QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument)
+                                     : QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(argument);
 }
 
 }  // namespace
@@ -83,7 +93,8 @@ std::optional<int> readCommandLine(int argc, char *argv[])
     // application as they came.
     int count = argc;
     std::vector<char *> copy(argv, argv + argc + 1);
-    const QCoreApplication core(count, copy.data());
+    QCoreApplication core(count, copy.data());
+    loadTranslations(core);
     const QStringList arguments = QCoreApplication::arguments();
 
     QCommandLineParser parser;
@@ -106,7 +117,7 @@ std::optional<int> readCommandLine(int argc, char *argv[])
         return refuse(error.chopped(error.endsWith(u'.') ? 1 : 0));
     }
     if (parser.isSet(help))
-        return answer(kUsage);
+        return answer(usage().constData());
     if (parser.isSet(version))
         return answer("daywheel " DAYWHEEL_VERSION "\n");
     if (!parser.positionalArguments().isEmpty())

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/end_signals.h"
 #include "app/platform_start.h"
+#include "app/translations.h"
 #include "app/wayland_fixed_window.h"
 #include "app/window_icon.h"
 #include "setting/host_clock.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     daywheel::watchPlatformStart();
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     daywheel::platformStarted();
+    daywheel::loadTranslations(app);
     if (const auto status = daywheel::refuseLeftOver(QCoreApplication::arguments()))
         return *status;
     QApplication::setApplicationName(QStringLiteral("Daywheel"));

@@ -93,6 +93,7 @@ private:
 
     MonthFacts m_facts;    // DaysInMonth, MonthCode, CenturyCode and StartCell of the last run
     int StartCell = 0;     // the cell that takes the next day written
+    int HeadingMonth = -1; // the month box's place when the heading was written
     int TodayDay = 0;
     QString LastYearText;
     int SelectedCell = 0;  // the cell last marked; a redraw may have cleared its mark since

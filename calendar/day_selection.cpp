@@ -2,7 +2,7 @@
 #include "calendar/calendar_page.h"
 
 #include "calendar/cell_states.h"
-#include "calendar/spoken_names.h"
+#include "system/ui_language.h"
 #include "controls/announcement.h"
 #include "controls/event_boxes.h"
 #include "setting/clock_request.h"
@@ -11,6 +11,7 @@
 #include "system/system_clock.h"
 #include "controls/message_box.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,7 +27,7 @@ void CalendarPage::Label8_Click(int index)
     DayCell *cell = cellAt(index);
     if (isToday(cell)) {
         // Today takes no mark: the press did nothing a sighted user would miss, but a reader says why.
-        announce(cell, QStringLiteral("Today, already the date"));
+        announce(cell, QCoreApplication::translate("Calendar", "Today, already the date"));
         return;
     }
     DayCell *marked = cellAt(SelectedCell);
@@ -35,7 +36,8 @@ void CalendarPage::Label8_Click(int index)
     cell->setBackground(cell_colours::kRed);
     SelectedCell = index;
     // The red shows the mark; a screen reader hears it.
-    announce(cell, cell->text() + u' ' + spokenPageName() + QStringLiteral(" selected"));
+    announce(cell, QCoreApplication::translate("Calendar", "%1 %2 selected", "day of the month, the page")
+                       .arg(cell->text(), spokenPageName()));
 }
 
 void CalendarPage::Command5_Click()
@@ -52,16 +54,16 @@ void CalendarPage::Command5_Click()
 
     const auto date = readDate(Text2->text());
     if (!date) {
-        m_messages.show(Command5->window(), QStringLiteral("Select a date"));
+        m_messages.show(Command5->window(), QCoreApplication::translate("Calendar", "Select a date"));
         return;
     }
     const int year = int(date->year());
     if (year < 1980) {
-        m_messages.show(Command5->window(), QStringLiteral("Year specified is less than supported"));
+        m_messages.show(Command5->window(), QCoreApplication::translate("Calendar", "Year specified is less than supported"));
         return;
     }
     if (year > 2099) {
-        m_messages.show(Command5->window(), QStringLiteral("Year specified is more than supported"));
+        m_messages.show(Command5->window(), QCoreApplication::translate("Calendar", "Year specified is more than supported"));
         return;
     }
 
@@ -85,8 +87,8 @@ void CalendarPage::Command5_Click()
 
     // The page moved away from the focus: what the system now holds is told. That
     // automatic time was turned off for it, its note has said.
-    announce(Command5, QStringLiteral("Date set to ") + QString::number(today.day()) + u' '
-                           + spokenMonth(Combo1->itemText(today.month() - 1)) + u' ' + QString::number(today.year()));
+    announce(Command5, QCoreApplication::translate("Calendar", "Date set to %1 %2 %3", "day of the month, month name, year")
+                           .arg(QString::number(today.day()), spokenMonthName(today.month()), QString::number(today.year())));
 }
 
 }  // namespace daywheel

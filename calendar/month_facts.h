@@ -41,9 +41,9 @@ inline int monthIndexOf(std::string_view name)
     return -1;
 }
 
-// Runs the key-number method for (month name, year). `previous` supplies the
-// kept DaysInMonth and MonthCode for an unknown month name.
-inline MonthFacts monthFacts(std::string_view monthName, double year, MonthFacts previous = {})
+// Runs the key-number method for (month index 0 to 11, year). `previous` supplies
+// the kept DaysInMonth and MonthCode for an index outside the twelve (none chosen).
+inline MonthFacts monthFacts(int monthIndex, double year, MonthFacts previous = {})
 {
     // A non-finite value has no century; it is read as year 0 so the page still draws.
     if (!std::isfinite(year))
@@ -65,7 +65,7 @@ inline MonthFacts monthFacts(std::string_view monthName, double year, MonthFacts
     static constexpr int kCenturyCodes[4] = {6, 4, 2, 0};
 
     MonthFacts facts = previous;
-    if (const int m = monthIndexOf(monthName); m >= 0) {
+    if (const int m = monthIndex; m >= 0 && m < 12) {
         facts.DaysInMonth = leap ? kMonths[m].leapDays : kMonths[m].days;
         facts.MonthCode = leap ? kMonths[m].leapCode : kMonths[m].code;
     }
@@ -74,6 +74,12 @@ inline MonthFacts monthFacts(std::string_view monthName, double year, MonthFacts
     const double sum = facts.MonthCode + facts.CenturyCode + 5 * std::floor(yy / 4) + 1 + yyMod4;
     facts.StartCell = floorMod(sum, 7);
     return facts;
+}
+
+// The same by the month's upper-case English name; an unknown name keeps `previous`'s.
+inline MonthFacts monthFacts(std::string_view monthName, double year, MonthFacts previous = {})
+{
+    return monthFacts(monthIndexOf(monthName), year, previous);
 }
 
 }  // namespace daywheel

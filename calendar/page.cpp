@@ -2,7 +2,7 @@
 #include "calendar/calendar_page.h"
 
 #include "calendar/cell_states.h"
-#include "calendar/spoken_names.h"
+#include "system/ui_language.h"
 #include "calendar/year_list.h"
 #include "controls/event_boxes.h"
 #include "controls/grid_keys.h"
@@ -11,6 +11,7 @@
 #include "system/rounding.h"
 #include "system/system_clock.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace daywheel {
@@ -37,7 +38,9 @@ void CalendarPage::PrepareMonth()
 {
     Label12->setText(Combo1->text());
     Label13->setText(Combo2->text());
-    m_facts = monthFacts(Combo1->text().toStdString(), readNumber(Combo2->text()).value_or(0), m_facts);
+    HeadingMonth = Combo1->currentIndex();
+    // By the box's place, never its text: the text is the window's language's name.
+    m_facts = monthFacts(HeadingMonth, readNumber(Combo2->text()).value_or(0), m_facts);
     // A fractional year gives a fractional first cell. It is rounded once, halves to
     // even, so that the days still follow one to a cell; [0, 7) rounds to 0..7, and
     // with at most 31 days the last cell written is 37 at the most.
@@ -110,7 +113,8 @@ void CalendarPage::CalendarStartUp()
 // The month and year the grid shows, as its headings give them: "March 2024".
 QString CalendarPage::spokenPageName() const
 {
-    return spokenMonth(Label12->text()) + u' ' + Label13->text();
+    const QString month = HeadingMonth >= 0 ? spokenMonthName(HeadingMonth + 1) : QString();
+    return QCoreApplication::translate("Calendar", "%1 %2", "the page: month name, year").arg(month, Label13->text());
 }
 
 // A cell is spoken as its date, "Friday 5 March 2024", and its highlight.
@@ -118,17 +122,17 @@ void CalendarPage::describeCells()
 {
     for (int i = 0; i < kDayCells; ++i) {
         DayCell *cell = Label8[size_t(i)];
-        cell->setDescriber([this, cell, weekday = kWeekdayNames[i % 7]] {
+        cell->setDescriber([this, cell, weekday = weekdayName(i % 7)] {
             bool isDay = false;
             const int day = cell->text().toInt(&isDay);
             if (!isDay)
                 return DayCell::Speech{};
-            QString name = QString::fromLatin1(weekday.data(), qsizetype(weekday.size())) + u' '
-                           + QString::number(day) + u' ' + spokenPageName();
+            QString name = QCoreApplication::translate("Calendar", "%1 %2 %3", "a day: weekday, day of the month, the page")
+                               .arg(weekday, QString::number(day), spokenPageName());
             if (isToday(cell))
-                name += QStringLiteral(", today");
+                name = QCoreApplication::translate("Calendar", "%1, today", "a day").arg(name);
             else if (isMarked(cell))
-                name += QStringLiteral(", selected");
+                name = QCoreApplication::translate("Calendar", "%1, selected", "a day").arg(name);
             return DayCell::Speech{name, true, isMarked(cell)};
         });
     }

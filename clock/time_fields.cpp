@@ -13,6 +13,7 @@
 #include "system/system_clock.h"
 #include "system/time_text.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,7 +96,7 @@ void ClockPanel::TimeField_GotFocus()
     if (!Timer1->isActive())
         return;
     Timer1->stop();
-    announce(Label15, QStringLiteral("Clock stopped; set the time or press Escape"));
+    announce(Label15, QCoreApplication::translate("Clock", "Clock stopped; set the time or press Escape"));
 }
 
 // Escape in a time field ends the edit without setting anything: the clock
@@ -106,7 +107,7 @@ void ClockPanel::TimeField_Escape()
     Command6->setFocus(Qt::OtherFocusReason);
     Timer1->start();
     Timer1_Timer();
-    announce(Label15, QStringLiteral("Clock running again, %1").arg(Label15->text()));
+    announce(Label15, QCoreApplication::translate("Clock", "Clock running again, %1").arg(Label15->text()));
 }
 
 // The edit fields' new texts reach a screen reader as typed text does. The list box's new
@@ -130,7 +131,10 @@ void ClockPanel::Command6_Click()
     if (m_setting.inProgress())
         return;
     const bool stopped = !Timer1->isActive();
-    const QString text = Combo3->text() + u':' + Combo4->text() + u':' + Combo5->text() + Combo6->text();
+    // The day period by the box's place: its text is the window's language's.
+    const int period = Combo6->currentIndex();
+    const QString dayPeriod = period == 0 ? QStringLiteral("AM") : period == 1 ? QStringLiteral("PM") : QString();
+    const QString text = Combo3->text() + u':' + Combo4->text() + u':' + Combo5->text() + dayPeriod;
     if (const std::optional<QTime> time = readTime(text)) {
         // Only the time of day changes. The fields' time belongs to the day the
         // clock showed when it stopped, which is not today after midnight.
@@ -141,8 +145,8 @@ void ClockPanel::Command6_Click()
             // That automatic time was turned off for it, its note has said.
             if (m_setting.set(Command6->window(), request)) {
                 Timer1->start();
-                announce(Command6, (stopped ? QStringLiteral("Time set to %1, clock running again")
-                                            : QStringLiteral("Time set to %1"))
+                announce(Command6, (stopped ? QCoreApplication::translate("Clock", "Time set to %1, clock running again")
+                                            : QCoreApplication::translate("Clock", "Time set to %1"))
                                        .arg(m_timeFormat.text(*time)));
                 return;
             }
@@ -154,7 +158,7 @@ void ClockPanel::Command6_Click()
     // Whatever the boxes said, the clock runs on from the system's time.
     Timer1->start();
     if (stopped)
-        announce(Command6, QStringLiteral("Clock running again"));
+        announce(Command6, QCoreApplication::translate("Clock", "Clock running again"));
 }
 
 }  // namespace daywheel

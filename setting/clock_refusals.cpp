@@ -2,6 +2,7 @@
 
 #include "system/visible_text.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <array>
 #include <cerrno>
@@ -25,17 +26,17 @@ constexpr qsizetype kLongestServiceLine = 100;
 
 constexpr std::array kBusRefusals{
     Refusal{kAutomaticSync,
-            "automatic time synchronisation is on. Turn it off in the system's date and time "
-            "settings to set the clock by hand."},
-    Refusal{"org.freedesktop.DBus.Error.AccessDenied", "you are not authorised to change it."},
+            QT_TRANSLATE_NOOP("Setting", "automatic time synchronisation is on. Turn it off in the system's date and time "
+                                         "settings to set the clock by hand.")},
+    Refusal{"org.freedesktop.DBus.Error.AccessDenied", QT_TRANSLATE_NOOP("Setting", "you are not authorised to change it.")},
     Refusal{"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired",
-            "you are not authorised to change it."},
-    Refusal{"org.freedesktop.PolicyKit1.Error.NotAuthorized", "you are not authorised to change it."},
-    Refusal{"org.freedesktop.PolicyKit1.Error.Cancelled", "the authorisation was cancelled."},
+            QT_TRANSLATE_NOOP("Setting", "you are not authorised to change it.")},
+    Refusal{"org.freedesktop.PolicyKit1.Error.NotAuthorized", QT_TRANSLATE_NOOP("Setting", "you are not authorised to change it.")},
+    Refusal{"org.freedesktop.PolicyKit1.Error.Cancelled", QT_TRANSLATE_NOOP("Setting", "the authorisation was cancelled.")},
     Refusal{"org.freedesktop.DBus.Error.NoReply",
-            "the system's time service did not answer in time."},
-    Refusal{"org.freedesktop.DBus.Error.Timeout", "the system's time service did not answer in time."},
-    Refusal{"org.freedesktop.DBus.Error.InvalidArgs", "the system does not accept this date and time."},
+            QT_TRANSLATE_NOOP("Setting", "the system's time service did not answer in time.")},
+    Refusal{"org.freedesktop.DBus.Error.Timeout", QT_TRANSLATE_NOOP("Setting", "the system's time service did not answer in time.")},
+    Refusal{"org.freedesktop.DBus.Error.InvalidArgs", QT_TRANSLATE_NOOP("Setting", "the system does not accept this date and time.")},
 };
 
 // The bus answers so when no one owns timedated's name and none can be started. A lost
@@ -68,19 +69,19 @@ QString firstLine(const QString &text)
 
 QString clockNotChanged(const QString &why)
 {
-    return QStringLiteral("The system clock was not changed: ") + why;
+    return QCoreApplication::translate("Setting", "The system clock was not changed: %1").arg(why);
 }
 
 QString clockNotChangedAfterTurningOff(const QString &why)
 {
-    return QStringLiteral("Automatic time synchronisation was turned off, but the system clock was not changed: ") + why;
+    return QCoreApplication::translate("Setting", "Automatic time synchronisation was turned off, but the system clock was not changed: %1").arg(why);
 }
 
 QString reasonForBusError(const QString &name, const QString &message)
 {
     for (const Refusal &r : kBusRefusals)
         if (name == QLatin1String(r.name))
-            return QString::fromUtf8(r.reason);
+            return QCoreApplication::translate("Setting", r.reason);
     // A service's message can be a whole traceback, or thousands of characters, and its
     // error's name up to 255: the box gets the name and one line of the message, each cut
     // short, and whoever looks into the matter the whole of both. Neither may drive a
@@ -93,8 +94,8 @@ QString reasonForBusError(const QString &name, const QString &message)
     while (line.endsWith(u'.'))
         line.chop(1);
     if (line.isEmpty())
-        return QStringLiteral("the system's time service answered %1.").arg(shownName);
-    return QStringLiteral("the system's time service answered %1 (%2).").arg(shownName, line);
+        return QCoreApplication::translate("Setting", "the system's time service answered %1.").arg(shownName);
+    return QCoreApplication::translate("Setting", "the system's time service answered %1 (%2).").arg(shownName, line);
 }
 
 QString refusalForBusError(const QString &name, const QString &message)
@@ -104,49 +105,49 @@ QString refusalForBusError(const QString &name, const QString &message)
 
 QString clockLeftAsIs()
 {
-    return QStringLiteral("The system clock was not changed.");
+    return QCoreApplication::translate("Setting", "The system clock was not changed.");
 }
 
 QString clockSetAsAsked()
 {
-    return QStringLiteral("The system clock was set as asked.");
+    return QCoreApplication::translate("Setting", "The system clock was set as asked.");
 }
 
 QString timeServiceStopped()
 {
-    return QStringLiteral("the system's time service stopped before it answered.");
+    return QCoreApplication::translate("Setting", "the system's time service stopped before it answered.");
 }
 
 QString authorisationNotAnswered()
 {
-    return QStringLiteral("the request for authorisation had no answer in time.");
+    return QCoreApplication::translate("Setting", "the request for authorisation had no answer in time.");
 }
 
 QString automaticSyncStillStopping()
 {
-    return QStringLiteral("the system did not finish turning it off in time. Try setting the clock again.");
+    return QCoreApplication::translate("Setting", "the system did not finish turning it off in time. Try setting the clock again.");
 }
 
 QString automaticSyncNotTurnedOff()
 {
-    return clockNotChanged(QStringLiteral("the system did not turn automatic time synchronisation off in time, "
+    return clockNotChanged(QCoreApplication::translate("Setting", "the system did not turn automatic time synchronisation off in time, "
                                           "and it is still on."));
 }
 
 QString clockNotChangedNtpUnknown(const QString &why)
 {
-    return QStringLiteral("The system clock was not changed, and whether automatic time synchronisation is still on "
-                          "could not be read: ") + why;
+    return QCoreApplication::translate("Setting", "The system clock was not changed, and whether automatic time synchronisation is still on "
+              "could not be read: %1").arg(why);
 }
 
 QString connectionLost()
 {
-    return QStringLiteral("the connection to the system's time service was lost before it answered.");
+    return QCoreApplication::translate("Setting", "the connection to the system's time service was lost before it answered.");
 }
 
 QString connectionLostButClockSet()
 {
-    return QStringLiteral("The connection to the system's time service was lost before it answered, but the system "
+    return QCoreApplication::translate("Setting", "The connection to the system's time service was lost before it answered, but the system "
                           "clock shows the date and time that were asked for.");
 }
 
@@ -154,11 +155,11 @@ QString refusalForErrno(int error)
 {
     switch (error) {
     case EPERM:
-        return clockNotChanged(QStringLiteral("you are not permitted to change it."));
+        return clockNotChanged(QCoreApplication::translate("Setting", "you are not permitted to change it."));
     case EINVAL:
-        return clockNotChanged(QStringLiteral("the system does not accept this date and time."));
+        return clockNotChanged(QCoreApplication::translate("Setting", "the system does not accept this date and time."));
     default:
-        return clockNotChanged(QString::fromLocal8Bit(std::strerror(error)) + u'.');
+        return clockNotChanged(QCoreApplication::translate("Setting", "%1.", "the system's own words for a refusal").arg(QString::fromLocal8Bit(std::strerror(error))));
     }
 }
 
@@ -169,29 +170,29 @@ QString automaticSyncRefusal()
 
 QString automaticSyncQuestion()
 {
-    return QStringLiteral("Automatic time synchronisation is on, so the system keeps its own time "
+    return QCoreApplication::translate("Setting", "Automatic time synchronisation is on, so the system keeps its own time "
                           "and does not take one set by hand.\n\nTurn it off and set the clock?");
 }
 
 QString automaticSyncTurnedOff()
 {
-    return QStringLiteral("The clock is set, and automatic time synchronisation is now off.\n\nTo turn it on again, "
+    return QCoreApplication::translate("Setting", "The clock is set, and automatic time synchronisation is now off.\n\nTo turn it on again, "
                           "use the system's date and time settings, or run: timedatectl set-ntp true");
 }
 
 QString skippedTimeOfDay()
 {
-    return clockNotChanged(QStringLiteral("this time of day does not exist on that day, because the clocks go forward."));
+    return clockNotChanged(QCoreApplication::translate("Setting", "this time of day does not exist on that day, because the clocks go forward."));
 }
 
 QString skippedDay()
 {
-    return clockNotChanged(QStringLiteral("this day does not exist in the system's time zone."));
+    return clockNotChanged(QCoreApplication::translate("Setting", "this day does not exist in the system's time zone."));
 }
 
 QString notATimeOfDay(const QString &text)
 {
-    return clockNotChanged(QStringLiteral("\"%1\" is not a time of day.").arg(cutShort(text, kLongestQuote + 1)));
+    return clockNotChanged(QCoreApplication::translate("Setting", "\"%1\" is not a time of day.").arg(cutShort(text, kLongestQuote + 1)));
 }
 
 bool meansAutomaticSync(const QString &busErrorName)

@@ -4,6 +4,8 @@
 #include "setting/clock_refusals.h"
 #include "setting/settable_clock.h"
 
+#include <QCoreApplication>
+
 namespace daywheel {
 
 ClockSetting::ClockSetting(SettableClock &clock, MessageBox &messages) : m_clock(clock), m_messages(messages) {}
@@ -36,8 +38,8 @@ bool ClockSetting::set(QWidget *owner, const ClockRequest &request)
 bool ClockSetting::userTurnsAutomaticSyncOff(QWidget *owner)
 {
     if (!m_inProgress.ending()
-        && m_messages.ask(owner, automaticSyncQuestion(), GoAhead(QStringLiteral("Turn off and set")),
-                          LeaveAsIs(QStringLiteral("Cancel"))))
+        && m_messages.ask(owner, automaticSyncQuestion(), GoAhead(QCoreApplication::translate("Setting", "Turn off and set")),
+                          LeaveAsIs(QCoreApplication::translate("Setting", "Cancel"))))
         return true;
     if (m_inProgress.ending())  // the question went unanswered, or was closed by the end
         m_inProgress.sayOnStderr(clockLeftAsIs());

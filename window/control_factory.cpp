@@ -26,22 +26,31 @@ using layout::Colour;
 using layout::Id;
 using layout::Kind;
 
+// A text wider than `room` is set smaller, a quarter point at a time, down to 6 points;
+// blanks at its end take no room on the screen.
+void fitFont(QWidget *w, QString text, qreal room)
+{
+    constexpr qreal kSmallest = 6;
+    while (text.endsWith(u' '))
+        text.chop(1);
+    QFont font = w->font();
+    while (QFontMetricsF(font).horizontalAdvance(text) > room && font.pointSizeF() > kSmallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    if (font != w->font())
+        w->setFont(font);
+}
+
 // The buttons are sized for a narrower face than the desktop's usual sans ("Set
 // as current date" in DejaVu Sans 8 pt is wider than its button): a text that
-// would reach the frame is set smaller, a quarter point at a time, until it keeps
-// two clear pixels each side, room for the glyphs as drawn at any scale.
+// would reach the frame is set smaller until it keeps two clear pixels each side,
+// room for the glyphs as drawn at any scale.
 void fitText(QPushButton *button)
 {
     constexpr int kClear = 2;
-    constexpr qreal kSmallest = 6;
     QStyleOptionButton option;
     option.initFrom(button);
     const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2 * kClear;
-    QFont font = button->font();
-    while (QFontMetricsF(font).horizontalAdvance(button->text()) > room && font.pointSizeF() > kSmallest)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    if (font != button->font())
-        button->setFont(font);
+    fitFont(button, button->text(), room);
 }
 
 // The layout fixes every control's place and size: with a fixed size, a new text
@@ -60,7 +69,7 @@ HandLine handLine(Id id)
 
 QWidget *makeWidget(const layout::Control &c, QWidget *container)
 {
-    const QString text = layout::toQString(c.text);
+    const QString text = layout::shownText(c.text);
     switch (c.kind) {
     case Kind::Label: {
         auto *label = new QLabel(text, container);
@@ -153,6 +162,9 @@ QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &
         w->setFont(*font);
     if (auto *button = qobject_cast<QPushButton *>(w))
         fitText(button);
+    // A label's fixed text in another language ("Heute ") may be wider than its box.
+    if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty())
+        fitFont(label, label->text(), label->contentsRect().width());
     if (c.kind == Kind::HiddenTextBox)
         w->hide();
     return w;

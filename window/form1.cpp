@@ -130,10 +130,17 @@ void Form1::createControls()
 
     for (const layout::SpokenName &spoken : layout::kSpokenNames) {
         QWidget *w = widget(spoken.control);
-        w->setAccessibleName(layout::toQString(spoken.name));
+        w->setAccessibleName(layout::shownText(spoken.name));
         // A box's edit field is where typing goes; it answers to the box's name.
         if (auto *box = qobject_cast<QComboBox *>(w); box && box->lineEdit())
             box->lineEdit()->setAccessibleName(w->accessibleName());
+    }
+
+    for (int day = 0; day < 7; ++day) {
+        const layout::WeekdayHeading &heading = layout::kWeekdayHeadings[day];
+        auto *label = static_cast<QLabel *>(widget(heading.label));
+        label->setText(layout::toQString(heading.padding) + weekdayLetter(day));
+        label->setAccessibleName(weekdayName(day));
     }
 
     for (const layout::LabelFor &labelFor : layout::kLabelsFor)
@@ -141,8 +148,8 @@ void Form1::createControls()
 
     for (const layout::ListEntries &list : layout::kLists) {
         auto *box = static_cast<QComboBox *>(widget(list.box));
-        for (std::string_view entry : list.entries)
-            box->addItem(layout::toQString(entry));
+        for (int i = 0; i < list.count; ++i)
+            box->addItem(list.text(i));
         box->setCurrentIndex(-1);  // no entry is chosen at creation
     }
 

@@ -8,8 +8,9 @@
 #pragma once
 
 #include "calendar/day_grid.h"
-#include "calendar/month_facts.h"
-#include "calendar/spoken_names.h"
+#include "system/ui_language.h"
+
+#include <QCoreApplication>
 
 #include <QPoint>
 #include <QRect>
@@ -67,6 +68,15 @@ constexpr int indexOf(Id id)
 inline QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A text of the table in the window's language: the tables' words are marked for
+// the translators in the "Window" context; the others ("<", "DAYWHEEL") stay as written.
+inline QString shownText(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    return QCoreApplication::translate("Window", std::string(text).c_str());
 }
 
 // The control's designer name, which is also its object name.
@@ -128,7 +138,7 @@ inline constexpr Control kControls[] = {
     {.id = Line1, .kind = Line, .in = Form1, .textColour = ButtonText, .background = Dial, .from = {6000, 2650}, .to = {6000, 2070}, .penWidth = 1},  // second, 580 long
     // The white separator, past the bottom edge, in the default black pen; Form1 paints it.
     {.id = Line4, .kind = Line, .in = Form1, .from = {3870, 30}, .to = {3870, 8100}, .penWidth = 1},
-    {.id = Label14, .kind = Label, .in = Form1, .twips = {4920, 120, 2025, 465}, .text = "CLOCK", .textColour = Highlight, .background = WindowGrey, .face = Banner, .align = kCentred},
+    {.id = Label14, .kind = Label, .in = Form1, .twips = {4920, 120, 2025, 465}, .text = QT_TRANSLATE_NOOP("Window", "CLOCK"), .textColour = Highlight, .background = WindowGrey, .face = Banner, .align = kCentred},
     {.id = Label15, .kind = Label, .in = Form1, .twips = {4980, 690, 2055, 315}, .textColour = Highlight, .background = WindowGrey, .face = Heading, .align = kCentred},
     {.id = Combo1, .kind = ListBox, .in = Form1, .twips = {210, 4650, 1335, 315}},
     {.id = Combo2, .kind = EditBox, .in = Form1, .twips = {2220, 4650, 855, 315}},
@@ -139,23 +149,24 @@ inline constexpr Control kControls[] = {
     {.id = Text1, .kind = GridKeys, .in = Form1, .twips = {480, 1080, 2595, 3105}},
     {.id = Frame2, .kind = Frame, .in = Form1, .twips = {540, 1380, 2475, 2775}, .background = HighlightText},
     {.id = Label8, .kind = DayCells, .in = Frame2, .twips = {0, 120, 255, 255}},  // cell 0; the others by dayCellTwips
-    {.id = Label9, .kind = Label, .in = Frame2, .twips = {390, 2400, 495, 255}, .text = "Today ", .background = TitleBarText},
+    {.id = Label9, .kind = Label, .in = Frame2, .twips = {390, 2400, 495, 255}, .text = QT_TRANSLATE_NOOP("Window", "Today "), .background = TitleBarText},
     {.id = Label10, .kind = Label, .in = Frame2, .twips = {990, 2400, 1215, 255}, .background = TitleBarText},
     {.id = Frame1, .kind = Frame, .in = Form1, .twips = {510, 1110, 2535, 285}},
-    {.id = Label1, .kind = Label, .in = Frame1, .twips = {-30, 0, 375, 255}, .text = "  S"},
-    {.id = Label2, .kind = Label, .in = Frame1, .twips = {360, 0, 285, 255}, .text = "M"},
-    {.id = Label3, .kind = Label, .in = Frame1, .twips = {720, 0, 255, 255}, .text = "T"},
-    {.id = Label4, .kind = Label, .in = Frame1, .twips = {1080, 0, 375, 255}, .text = "W"},
-    {.id = Label5, .kind = Label, .in = Frame1, .twips = {1440, 0, 375, 255}, .text = "T"},
-    {.id = Label6, .kind = Label, .in = Frame1, .twips = {1800, 0, 375, 255}, .text = "F"},
-    {.id = Label7, .kind = Label, .in = Frame1, .twips = {2160, 0, 375, 255}, .text = "S"},
-    {.id = Command5, .kind = FacedButton, .in = Form1, .twips = {960, 5100, 1575, 315}, .text = "Set as current date", .background = Light},
+    // The weekday headings' letters come from the window's language (kWeekdayHeadings).
+    {.id = Label1, .kind = Label, .in = Frame1, .twips = {-30, 0, 375, 255}},
+    {.id = Label2, .kind = Label, .in = Frame1, .twips = {360, 0, 285, 255}},
+    {.id = Label3, .kind = Label, .in = Frame1, .twips = {720, 0, 255, 255}},
+    {.id = Label4, .kind = Label, .in = Frame1, .twips = {1080, 0, 375, 255}},
+    {.id = Label5, .kind = Label, .in = Frame1, .twips = {1440, 0, 375, 255}},
+    {.id = Label6, .kind = Label, .in = Frame1, .twips = {1800, 0, 375, 255}},
+    {.id = Label7, .kind = Label, .in = Frame1, .twips = {2160, 0, 375, 255}},
+    {.id = Command5, .kind = FacedButton, .in = Form1, .twips = {960, 5100, 1575, 315}, .text = QT_TRANSLATE_NOOP("Window", "Set as current date"), .background = Light},
     {.id = Text2, .kind = HiddenTextBox, .in = Form1, .twips = {1200, 5040, 1095, 375}},
     {.id = Combo3, .kind = EditBox, .in = Form1, .twips = {4080, 4680, 915, 315}, .text = "Combo3"},
     {.id = Combo4, .kind = EditBox, .in = Form1, .twips = {5250, 4680, 855, 315}, .text = "Combo4"},
     {.id = Combo5, .kind = EditBox, .in = Form1, .twips = {6270, 4680, 855, 315}, .text = "Combo5"},
     {.id = Combo6, .kind = ListBox, .in = Form1, .twips = {7290, 4680, 825, 315}},
-    {.id = Command6, .kind = FacedButton, .in = Form1, .twips = {5280, 5160, 1815, 375}, .text = "Set the time", .background = Light},
+    {.id = Command6, .kind = FacedButton, .in = Form1, .twips = {5280, 5160, 1815, 375}, .text = QT_TRANSLATE_NOOP("Window", "Set the time"), .background = Light},
     {.id = Timer1, .kind = Timer, .intervalMs = 480},
 };
 // clang-format on
@@ -190,10 +201,19 @@ constexpr QRect dayCellTwips(int i)
     return first.translated(360 * (i % 7), 360 * (i / 7));
 }
 
-// Fixed list entries of the list-only boxes.
+// The list-only boxes' entries, in the window's language: entry i is text(i).
+// Their logic reads the chosen place, never the text.
 struct ListEntries {
     Id box;
-    std::span<const std::string_view> entries;
+    int count;
+    QString (*text)(int);
+};
+
+// A weekday heading, Sunday first, and what stands before its letter (the first
+// one's box reaches left of its frame).
+struct WeekdayHeading {
+    Id label;
+    std::string_view padding;
 };
 
 // What a screen reader says for the controls whose own text says too little
@@ -213,22 +233,29 @@ struct LabelFor {
 namespace table {
 using enum Id;
 
-inline constexpr std::string_view kAmPm[] = {"AM", "PM"};
-
 inline constexpr ListEntries kLists[] = {
-    {Combo1, kMonthNames},
-    {Combo6, kAmPm},
+    {Combo1, 12, [](int i) { return shownMonthName(i + 1); }},
+    {Combo6, 2, dayPeriodName},
 };
 
+inline constexpr WeekdayHeading kWeekdayHeadings[7] = {
+    {Label1, "  "}, {Label2, ""}, {Label3, ""}, {Label4, ""}, {Label5, ""}, {Label6, ""}, {Label7, ""},
+};
+
+// The weekday headings are spoken by their day's whole name (weekdayName).
 inline constexpr SpokenName kSpokenNames[] = {
-    {Label1, kWeekdayNames[0]},  {Label2, kWeekdayNames[1]},   {Label3, kWeekdayNames[2]},
-    {Label4, kWeekdayNames[3]},  {Label5, kWeekdayNames[4]},   {Label6, kWeekdayNames[5]},
-    {Label7, kWeekdayNames[6]},  {Frame1, "Weekdays"},
-    {Combo1, "Month"},            {Combo2, "Year"},
-    {Command1, "Previous year"}, {Command2, "Next year"},      {Command3, "Previous month"},
-    {Command4, "Next month"},    {Image1, "Clock face"},
-    {Combo3, "Hour"},            {Combo4, "Minute"},           {Combo5, "Second"},
-    {Combo6, "AM or PM"},
+    {Frame1, QT_TRANSLATE_NOOP("Window", "Weekdays")},
+    {Combo1, QT_TRANSLATE_NOOP("Window", "Month")},
+    {Combo2, QT_TRANSLATE_NOOP("Window", "Year")},
+    {Command1, QT_TRANSLATE_NOOP("Window", "Previous year")},
+    {Command2, QT_TRANSLATE_NOOP("Window", "Next year")},
+    {Command3, QT_TRANSLATE_NOOP("Window", "Previous month")},
+    {Command4, QT_TRANSLATE_NOOP("Window", "Next month")},
+    {Image1, QT_TRANSLATE_NOOP("Window", "Clock face")},
+    {Combo3, QT_TRANSLATE_NOOP("Window", "Hour")},
+    {Combo4, QT_TRANSLATE_NOOP("Window", "Minute")},
+    {Combo5, QT_TRANSLATE_NOOP("Window", "Second")},
+    {Combo6, QT_TRANSLATE_NOOP("Window", "AM or PM")},
 };
 
 inline constexpr LabelFor kLabelsFor[] = {{Label15, Image1}, {Label9, Frame2}, {Label10, Frame2}};
@@ -241,6 +268,7 @@ using table::kLabelsFor;
 using table::kLists;
 using table::kSpokenNames;
 using table::kTabOrder;
+using table::kWeekdayHeadings;
 
 // The class each kind of control is made of.
 template <Kind> struct ClassOf;

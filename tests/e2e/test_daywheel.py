@@ -670,11 +670,16 @@ class BoxPlacementTest(DaywheelTest):
         app.window.focus()
 
 
-def write_screenshot(path):
-    """The window as it shows on X11 at 10:15:00 on 5 March 2024 in Berlin, written to path as PNG."""
+def write_screenshot(path, language=None):
+    """The window as it shows on X11 at 10:15:00 on 5 March 2024 in Berlin, written to path as PNG;
+    in `language` ("de": LANGUAGE=de, LANG=de_DE.UTF-8) where one is given."""
     shown = datetime.datetime(2024, 3, 5, 10, 15, 0, tzinfo=ZONE)
+    env = None
+    if language:
+        full = language if "_" in language else "%s_%s" % (language, language.upper())
+        env = {"LANGUAGE": language, "LANG": full + ".UTF-8", "LC_ALL": full + ".UTF-8"}
     with Xvfb() as desktop, TestSystem(SHIM, now="2024-03-05T10:15:00", tz=TZ) as system, \
-            dw.Daywheel(desktop, system, DAYWHEEL) as app:
+            dw.Daywheel(desktop, system, DAYWHEEL, extra_env=env) as app:
         # Back to a moment before, now that the window is up: its start takes no second off the time shown.
         system.set_now("2024-03-05T10:14:59")
 
@@ -689,11 +694,14 @@ def write_screenshot(path):
 
 def main():
     global DAYWHEEL, SHIM
-    args, argv = dw.suite_args(__doc__, lambda parser: parser.add_argument(
-        "--screenshot", metavar="PNG", help="run no test: write the window at 10:15 on 5 March 2024 in Berlin to PNG"))
+    def options(parser):
+        parser.add_argument("--screenshot", metavar="PNG",
+                            help="run no test: write the window at 10:15 on 5 March 2024 in Berlin to PNG")
+        parser.add_argument("--language", metavar="LL", help="with --screenshot: the window in this language (de)")
+    args, argv = dw.suite_args(__doc__, options)
     DAYWHEEL, SHIM = args.daywheel, args.shim
     if args.screenshot:
-        write_screenshot(args.screenshot)
+        write_screenshot(args.screenshot, args.language)
         return
     unittest.main(argv=argv, verbosity=2)
 

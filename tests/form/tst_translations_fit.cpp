@@ -1,0 +1,140 @@
+// Every translated text of the window fits its control, in every language built in,
+// as the English ones do: the labels and headings in their face and width, the list
+// boxes' entries in their edit field, and the buttons' texts in the room fitText leaves
+// once it has set them as small as it may. Registered at scale 1 and at QT_SCALE_FACTOR=2.
+#include "app/translations.h"
+#include "form_fixture.h"
+#include "system/ui_language.h"
+
+#include <QDir>
+#include <QHash>
+#include <QScopeGuard>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
+
+using namespace daywheel;
+using namespace daywheel::test;
+
+class TestTranslationsFit : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTextFits_data();
+    void everyTextFits();
+};
+
+namespace {
+
+// The width a text takes in `font` as the widget draws it, in its logical pixels;
+// blanks at its end draw nothing.
+qreal widthOf(QString text, const QFont &font, QWidget *on)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return QFontMetricsF(font, on).horizontalAdvance(text);
+}
+
+QRect editField(QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+}
+
+QRect buttonRoom(QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
+}  // namespace
+
+void TestTranslationsFit::everyTextFits_data()
+{
+    QTest::addColumn<QString>("language");
+    const QStringList built = QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("daywheel_*.qm")});
+    QVERIFY2(!built.isEmpty(), "no translation is built in");
+    for (const QString &file : built) {
+        const QString language = file.sliced(9).chopped(3);
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+namespace {
+
+// Each control's texts with their widths and its room: every text it can show.
+struct Measured {
+    const char *control;
+    QString text;
+    qreal width;
+    qreal room;
+};
+
+QList<Measured> measure(const FormFixture &f)
+{
+    QList<Measured> all;
+    const auto add = [&](const char *control, const QString &text, qreal width, qreal room) {
+        all.append({control, text, width, room});
+    };
+    for (const char *name : {"Label9", "Label11", "Label13", "Label14", "Label15", "Label10", "Label1", "Label2",
+                             "Label3", "Label4", "Label5", "Label6", "Label7"}) {
+        QLabel *label = f.label(name);
+        add(name, label->text(), widthOf(label->text(), label->font(), label), label->contentsRect().width());
+    }
+    // The heading shows each month the box can choose.
+    QLabel *heading = f.label("Label12");
+    auto *months = f.find<QComboBox>(QStringLiteral("Combo1"));
+    auto *periods = f.find<QComboBox>(QStringLiteral("Combo6"));
+    for (QComboBox *box : {months, periods})
+        for (int i = 0; i < box->count(); ++i) {
+            const QString entry = box->itemText(i);
+            add(box == months ? "Combo1" : "Combo6", entry, widthOf(entry, box->font(), box), editField(box).width());
+            if (box == months)
+                add("Label12", entry, widthOf(entry, heading->font(), heading), heading->contentsRect().width());
+        }
+    for (const char *name : {"Command5", "Command6"}) {
+        QPushButton *button = f.button(name);
+        add(name, button->text(), widthOf(button->text(), button->font(), button), buttonRoom(button).width());
+    }
+    return all;
+}
+
+}  // namespace
+
+// A text fits where it overflows its room by no more than the English texts of the
+// same control do (the list box's "SEPTEMBER" reaches under its arrow by a pixel or two).
+void TestTranslationsFit::everyTextFits()
+{
+    QFETCH(QString, language);
+    QHash<QString, qreal> english;
+    {
+        FormFixture f(at(2024, 9, 30, 23, 59, 59));
+        for (const Measured &m : measure(f))
+            english[QString::fromLatin1(m.control)] = qMax(english.value(QString::fromLatin1(m.control)), m.width - m.room);
+    }
+    const QList<QTranslator *> loaded = loadTranslations(*QCoreApplication::instance(), {language});
+    QVERIFY2(!loaded.isEmpty(), qPrintable(language));
+    const auto back = qScopeGuard([&] {
+        qDeleteAll(loaded);  // a translator removes itself as it goes
+        setUiLocale(QLocale::c());
+    });
+    FormFixture f(at(2024, 9, 30, 23, 59, 59));
+
+    QStringList overflows;
+    for (const Measured &m : measure(f)) {
+        const qreal allowed = qMax(0.0, english.value(QString::fromLatin1(m.control)));
+        if (m.width - m.room > allowed)
+            overflows << QStringLiteral("%1: %2 \"%3\" is %4 px too wide")
+                             .arg(language, QString::fromLatin1(m.control), m.text)
+                             .arg(m.width - m.room - allowed, 0, 'f', 1);
+    }
+
+    QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));
+}
+
+QTEST_MAIN(TestTranslationsFit)
+#include "tst_translations_fit.moc"
