@@ -78,6 +78,11 @@ def contrast(a, b):
     return (la + 0.05) / (lb + 0.05)
 
 
+def inset(r, d):
+    """Rect r with d pixels taken off each side."""
+    return (r[0] + d, r[1] + d, r[2] - 2 * d, r[3] - 2 * d)
+
+
 def text_contrast(image, r):
     """The contrast of the text in rect r with the background it stands on (its most common colour)."""
     pixels = image.region(r)
@@ -378,8 +383,10 @@ class DarkScheme:
         "today line": dw.rect(540 + 390, 1380 + 2400, 495 + 105 + 1215, 255),
         "month heading": dw.LABEL12,
         "year heading": dw.LABEL13,
-        "Set as current date": dw.COMMAND5,
-        "Set the time": dw.COMMAND6,
+        # A button's caption on its face, inside the frame: Fusion shades a dark face from top to
+        # bottom, so that the frame's own grey would be the commonest colour of the whole button.
+        "Set as current date": inset(dw.COMMAND5, 3),
+        "Set the time": inset(dw.COMMAND6, 3),
     }
 
     def test_dark_scheme_keeps_the_contrast(self):
