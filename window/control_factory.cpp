@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +200,19 @@ void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
     default: return;
     }
     w->setPalette(palette);
+}
+
+void fitEntries(QComboBox *box, std::span<const std::string_view> designed)
+{
+    const QFontMetricsF metrics(box->font());
+    qreal room = 0;
+    for (std::string_view entry : designed)
+        room = qMax(room, metrics.horizontalAdvance(layout::toQString(entry)));
+    QString widest;
+    for (int i = 0; i < box->count(); ++i)
+        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
+            widest = box->itemText(i);
+    fitFont(box, widest, room);
 }
 
 DayCells makeDayCells(QWidget *frame)

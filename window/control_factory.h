@@ -6,7 +6,10 @@
 #include "window/layout.h"
 
 #include <QFont>
+#include <span>
+#include <string_view>
 
+class QComboBox;
 class QObject;
 class QPalette;
 class QWidget;
@@ -33,6 +36,11 @@ QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &
 // Gives `w` the colours row `c` names, in `scheme`: a label, a frame or a faced
 // button its own; for a line, `w` is the widget that paints it.
 void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme);
+
+// The list boxes were sized for their English entries ("SEPTEMBER" reaches a pixel or
+// two under the month box's arrow): where another language's widest entry is wider than
+// the widest of `designed`, the box's text is set smaller until it is not.
+void fitEntries(QComboBox *box, std::span<const std::string_view> designed);
 
 // Label8(0) to Label8(41) inside `frame`, placed by the grid rule.
 DayCells makeDayCells(QWidget *frame);

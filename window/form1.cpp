@@ -150,6 +150,7 @@ void Form1::createControls()
         auto *box = static_cast<QComboBox *>(widget(list.box));
         for (int i = 0; i < list.count; ++i)
             box->addItem(list.text(i));
+        fitEntries(box, list.designed);
         box->setCurrentIndex(-1);  // no entry is chosen at creation
     }
 

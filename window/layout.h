@@ -8,6 +8,7 @@
 #pragma once
 
 #include "calendar/day_grid.h"
+#include "calendar/month_facts.h"
 #include "system/ui_language.h"
 
 #include <QCoreApplication>
@@ -207,6 +208,7 @@ struct ListEntries {
     Id box;
     int count;
     QString (*text)(int);
+    std::span<const std::string_view> designed;  // the English entries the box is sized for
 };
 
 // A weekday heading, Sunday first, and what stands before its letter (the first
@@ -233,9 +235,11 @@ struct LabelFor {
 namespace table {
 using enum Id;
 
+inline constexpr std::string_view kAmPm[] = {"AM", "PM"};
+
 inline constexpr ListEntries kLists[] = {
-    {Combo1, 12, [](int i) { return shownMonthName(i + 1); }},
-    {Combo6, 2, dayPeriodName},
+    {Combo1, 12, [](int i) { return shownMonthName(i + 1); }, kMonthNames},
+    {Combo6, 2, dayPeriodName, kAmPm},
 };
 
 inline constexpr WeekdayHeading kWeekdayHeadings[7] = {

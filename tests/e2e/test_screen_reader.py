@@ -7,10 +7,12 @@ bus of the test's own, read from outside with pyatspi as Orca reads it.
         --shim build/tests/support/libdaywheel_timeshift.so [unittest arguments]
 """
 import contextlib
+import glob
 import os
 import sys
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
@@ -155,13 +157,13 @@ class ScreenReaderTest(unittest.TestCase):
         DESCRIBED.clear()
 
     @contextlib.contextmanager
-    def running(self, now, **system_args):
+    def running(self, now, extra_env=None, **system_args):
         """Daywheel started at local time `now` with accessibility on; yields it and its AT-SPI application.
-        system_args go to TestSystem."""
+        extra_env goes to the program's environment, system_args to TestSystem."""
         with TestSystem(SHIM, now=now, tz=TZ, **system_args) as system:
             system.env.update({"DBUS_SESSION_BUS_ADDRESS": BUS.session_address,
                                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
-            with dw.Daywheel(DESKTOP, system, DAYWHEEL) as app:
+            with dw.Daywheel(DESKTOP, system, DAYWHEEL, extra_env=extra_env) as app:
                 self.system = system
                 found = dw.wait_until(lambda: self.application_of(app.proc.pid), READ_TIMEOUT,
                                       "daywheel among the AT-SPI applications")
@@ -212,6 +214,28 @@ class ScreenReaderTest(unittest.TestCase):
                 ticked = [str(s % 60) for s in range(before - 1, self.system.now_ns() // SEC + 1)]
                 for text in read:
                     self.assertIn(text, ticked)
+
+    def test_in_each_language_no_english_text_remains(self):
+        # Every translation in the tree: what the reader gets holds none of the program's English
+        # texts that the language says otherwise (a word that is the same in both, "Minute", stays).
+        for ts in sorted(glob.glob(os.path.join(HERE, os.pardir, os.pardir, "translations", "daywheel_*.ts"))):
+            language = os.path.basename(ts)[len("daywheel_"):-len(".ts")]
+            english = set()
+            for message in ElementTree.parse(ts).iter("message"):
+                source, translation = message.findtext("source"), message.findtext("translation")
+                if "%" not in source and source.strip() != (translation or "").strip():
+                    english.add(source.strip())
+            full = language if "_" in language else "%s_%s" % (language, language.upper())
+            env = {"LANGUAGE": language, "LANG": full + ".UTF-8", "LC_ALL": full + ".UTF-8"}
+            with self.subTest(language=language), self.running("2024-03-05T10:15:00", extra_env=env) as (app, application):
+                window = application[0]
+                read_until(lambda: len(self.boxes(window)), 6, "the window's six boxes")
+                said = [window.name]
+                for acc in descendants(window):
+                    said += [acc.name, acc.description, own_text(acc) or ""]
+                left = sorted({text for text in said if text and text.strip() in english})
+                self.assertEqual(left, [], "English texts the reader gets in %s" % language)
+                self.assertEqual(window.name, "Daywheel")
 
     def test_a_new_month_reaches_the_reader(self):
         with self.running("2024-03-05T10:15:00") as (app, application):

@@ -1,4 +1,5 @@
-// Every translated text of the window fits its control, in every language built in,
+// Which translation the user's languages choose, and every translated text of the window
+// fits its control, in every language built in,
 // as the English ones do: the labels and headings in their face and width, the list
 // boxes' entries in their edit field, and the buttons' texts in the room fitText leaves
 // once it has set them as small as it may. Registered at scale 1 and at QT_SCALE_FACTOR=2.
@@ -7,6 +8,8 @@
 #include "system/ui_language.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QHash>
 #include <QScopeGuard>
 #include <QFontMetricsF>
@@ -23,6 +26,8 @@ class TestTranslationsFit : public QObject {
 private slots:
     void everyTextFits_data();
     void everyTextFits();
+    void theFirstTranslatedLanguageIsChosen_data();
+    void theFirstTranslatedLanguageIsChosen();
 };
 
 namespace {
@@ -134,6 +139,40 @@ void TestTranslationsFit::everyTextFits()
     }
 
     QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));
+}
+
+void TestTranslationsFit::theFirstTranslatedLanguageIsChosen_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("chosen");  // empty: none, every text as written
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+    QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "fr";
+    QTest::newRow("untranslated first") << QStringList{"nl-NL", "fr-FR"} << "fr";
+    QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "";
+    QTest::newRow("C") << QStringList{"C"} << "";
+    QTest::newRow("none translated") << QStringList{"nl-NL", "sv-SE"} << "";
+}
+
+// The window's language is the translation's; Qt's own texts (a message box's Cancel)
+// come in the same language where Qt's translations are installed.
+void TestTranslationsFit::theFirstTranslatedLanguageIsChosen()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, chosen);
+    const QList<QTranslator *> loaded = loadTranslations(*QCoreApplication::instance(), languages);
+    const auto back = qScopeGuard([&] {
+        qDeleteAll(loaded);
+        setUiLocale(QLocale::c());
+    });
+    QCOMPARE(uiLocale().name().section(u'_', 0, 0), chosen.isEmpty() ? QStringLiteral("C") : chosen);
+    QCOMPARE(QCoreApplication::translate("Window", "Set the time") == QLatin1String("Set the time"), chosen.isEmpty());
+    const QString qtFile = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(chosen);
+    if (chosen.isEmpty() || !QFile::exists(qtFile)) {
+        QCOMPARE(loaded.size(), chosen.isEmpty() ? 0 : 1);
+        return;
+    }
+    QCOMPARE(loaded.size(), 2);
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
 }
 
 QTEST_MAIN(TestTranslationsFit)

@@ -27,6 +27,7 @@ private slots:
 
     void wordsAndPage_data();
     void wordsAndPage();
+    void theEnglishLabelsKeepTheirDesignedSizes();
     void theNextMonthIsDrawnFromItsPlace();
     void theTimeSetIsTheAfternoonsInAnyWords();
 };
@@ -69,6 +70,16 @@ void TestWindowLanguage::wordsAndPage()
     QCOMPARE(f.label("Label1")->accessibleName(), sunday);
     QCOMPARE((QStringList{f.listBox("Combo6")->itemText(0), f.listBox("Combo6")->itemText(1)}), periods);
     QCOMPARE(f.listBox("Combo6")->text(), periods[1]);
+}
+
+// A fixed label's text is set smaller only where a language's is too wide for it:
+// the English ones keep their faces' sizes.
+void TestWindowLanguage::theEnglishLabelsKeepTheirDesignedSizes()
+{
+    FormFixture f(at(2024, 3, 5));
+    QCOMPARE(f.label("Label9")->font().pointSizeF(), 8.0);
+    QCOMPARE(f.label("Label11")->font().pointSizeF(), 12.0);
+    QCOMPARE(f.label("Label14")->font().pointSizeF(), 12.0);
 }
 
 void TestWindowLanguage::theNextMonthIsDrawnFromItsPlace()
