@@ -196,7 +196,7 @@ es keine; die von Qt gelten, etwa -platform xcb oder -platform wayland,
 Turn it off and set the clock?</source>
         <translation>Die automatische Zeitsynchronisation ist eingeschaltet, daher hält das System seine eigene Zeit und nimmt keine von Hand gestellte an.
 
-Sie ausschalten und die Uhr stellen?</translation>
+Die Synchronisation ausschalten und die Uhr stellen?</translation>
     </message>
     <message>
         <source>The clock is set, and automatic time synchronisation is now off.
