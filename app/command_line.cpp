@@ -37,6 +37,7 @@ struct QtOption {
     const char *name;
     bool takesValue;
 };
+// clang-format off
 constexpr QtOption kQtOptions[] = {
     {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
     {"qwindowgeometry", true}, {"qwindowtitle", true}, {"qwindowicon", true}, {"session", true},
@@ -45,6 +46,7 @@ constexpr QtOption kQtOptions[] = {
     {"display", true}, {"name", true}, {"visual", true}, {"geometry", true}, {"title", true}, {"icon", true},
     {"nograb", false}, {"dograb", false},
 };
+// clang-format on
 
 // Writes `text` to stdout: 0, or 1 with one line on stderr where it cannot be written
 // (a full disk, a closed pipe), as coreutils answer.

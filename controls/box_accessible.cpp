@@ -24,13 +24,25 @@ namespace {
 // own combo-box interface does there: a reader not told of one looks for it in a list
 // below the box instead, and Orca 48 walks the year list's 9999 entries for it each time
 // the box is read, for seconds.
-class BoxAccessible final : public QAccessibleWidget,
-                            public QAccessibleTextInterface
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    ,
-                            public QAccessibleSelectionInterface
+using SelectionInterface = QAccessibleSelectionInterface;
+constexpr bool isSelectionInterface(QAccessible::InterfaceType t) { return t == QAccessible::SelectionInterface; }
+#else
+constexpr bool isSelectionInterface(QAccessible::InterfaceType) { return false; }
+// Qt 6.4 has no selection interface: the box's selection members then serve no reader.
+class SelectionInterface {
+public:
+    virtual ~SelectionInterface() = default;
+    virtual int selectedItemCount() const = 0;
+    virtual QList<QAccessibleInterface *> selectedItems() const = 0;
+    virtual bool select(QAccessibleInterface *) = 0;
+    virtual bool unselect(QAccessibleInterface *) = 0;
+    virtual bool selectAll() = 0;
+    virtual bool clear() = 0;
+};
 #endif
-{
+
+class BoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface, public SelectionInterface {
 public:
     explicit BoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox)
     {
@@ -50,14 +62,11 @@ public:
     {
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-        if (t == QAccessible::SelectionInterface)
-            return static_cast<QAccessibleSelectionInterface *>(this);
-#endif
+        if (isSelectionInterface(t))
+            return static_cast<SelectionInterface *>(this);
         return QAccessibleWidget::interface_cast(t);
     }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     // The chosen entry, as the drop-down list shows it; none while the year field holds
     // a text that is no entry's. Choosing is done with the box's own keys, not through here.
     int selectedItemCount() const override { return chosenEntry() ? 1 : 0; }
@@ -70,7 +79,6 @@ public:
     bool unselect(QAccessibleInterface *) override { return false; }
     bool selectAll() override { return false; }
     bool clear() override { return false; }
-#endif
 
     QString text(QAccessible::Text t) const override
     {

@@ -39,12 +39,14 @@ namespace daywheel::layout {
 // The controls of Form1 in stacking order, bottom first: creating them in this
 // order gives the stacking order (later widgets lie on top). Labels, lines and
 // the picture lie under every button and box.
+// clang-format off
 #define DAYWHEEL_FORM1_CONTROLS(X)                                                                 \
     X(Label11) X(Label12) X(Label13) X(Image1) X(Line3) X(Line2) X(Line1) X(Line4) X(Label14)      \
     X(Label15) X(Combo1) X(Combo2) X(Command1) X(Command2) X(Command3) X(Command4) X(Text1)        \
     X(Frame2) X(Label8) X(Label9) X(Label10) X(Frame1) X(Label1) X(Label2) X(Label3) X(Label4)     \
     X(Label5) X(Label6) X(Label7) X(Command5) X(Text2) X(Combo3) X(Combo4) X(Combo5) X(Combo6)     \
     X(Command6) X(Timer1)
+// clang-format on
 
 enum class Id {
 #define DAYWHEEL_ID(name) name,

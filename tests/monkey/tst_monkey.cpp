@@ -55,6 +55,7 @@ QList<qint64> turningPoints()
     const auto utc = [](int y, int mo, int d, int h, int mi, int s) {
         return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc()).toMSecsSinceEpoch();
     };
+    // clang-format off
     return {
         local(2026, 12, 22, 23, 59, 58),  // midnight
         local(2026, 12, 31, 23, 59, 58),  // year end
@@ -72,6 +73,7 @@ QList<qint64> turningPoints()
         local(1980, 1, 1, 0, 0, 0),
         local(2099, 12, 31, 23, 59, 58),
     };
+    // clang-format on
 }
 
 struct PageLook {
@@ -82,9 +84,11 @@ struct PageLook {
     bool operator==(const PageLook &) const = default;
 };
 
+// clang-format off
 enum class Kind {
     Key, Focus, Tab, ClickCell, Button, YearKeyPick, YearListPick, TodaysPage, Tick, Jump, Refuse,
 };
+// clang-format on
 
 struct Action {
     Kind kind;
@@ -93,6 +97,7 @@ struct Action {
 };
 
 // Keys a user may press in any control; several of them mean something only in some.
+// clang-format off
 const struct { Qt::Key key; const char *name; const char *text; } kKeys[] = {
     {Qt::Key_0, "0", "0"}, {Qt::Key_1, "1", "1"}, {Qt::Key_2, "2", "2"}, {Qt::Key_3, "3", "3"},
     {Qt::Key_5, "5", "5"}, {Qt::Key_7, "7", "7"}, {Qt::Key_9, "9", "9"}, {Qt::Key_4, "4", "4"},
@@ -104,6 +109,7 @@ const struct { Qt::Key key; const char *name; const char *text; } kKeys[] = {
     {Qt::Key_Right, "Right", ""}, {Qt::Key_Up, "Up", ""}, {Qt::Key_Down, "Down", ""},
     {Qt::Key_Return, "Return", ""}, {Qt::Key_A, "Ctrl+A", ""},
 };
+// clang-format on
 constexpr int kKeyCount = int(std::size(kKeys));
 constexpr int kCtrlA = kKeyCount - 1;
 
