@@ -15,14 +15,14 @@ namespace daywheel {
 namespace {
 
 // Written in the user's language (usage()): the program's own words are its source text.
-constexpr char kUsage[] = QT_TRANSLATE_NOOP("CommandLine",
-    "Usage: daywheel [--help | --version]\n"
-    "Opens Daywheel's window: a month calendar and an analog clock that can set the\n"
-    "system date and time. It takes no options of its own; Qt's own apply, such as\n"
-    "-platform xcb or -platform wayland, -display DISPLAY and -reverse.\n"
-    "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n");
+constexpr char kUsage[] =
+    QT_TRANSLATE_NOOP("CommandLine", "Usage: daywheel [--help | --version]\n"
+                                     "Opens Daywheel's window: a month calendar and an analog clock that can set the\n"
+                                     "system date and time. It takes no options of its own; Qt's own apply, such as\n"
+                                     "-platform xcb or -platform wayland, -display DISPLAY and -reverse.\n"
+                                     "\n"
+                                     "  --help     show this help and exit\n"
+                                     "  --version  show the version and exit\n");
 
 QByteArray usage()
 {
@@ -83,8 +83,9 @@ QString asGiven(const QStringList &arguments, const QString &name)
 
 QString unexpected(const QString &argument)
 {
-    return argument.startsWith(u'-') ? QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument)
-                                     : QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(argument);
+    return argument.startsWith(u'-')
+               ? QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument)
+               : QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(argument);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "app/translations.h"
 #include "app/wayland_fixed_window.h"
 #include "app/window_icon.h"
-#include "setting/host_clock.h"
 #include "controls/message_box.h"
+#include "setting/host_clock.h"
 #include "window/form1.h"
 
 #include <QApplication>

@@ -67,11 +67,20 @@ void platformStarted()
     for (const Held &h : std::exchange(held, {})) {
         const QMessageLogger logger(nullptr, 0, nullptr, h.category.constData());
         switch (h.type) {
-        case QtDebugMsg: logger.debug("%s", qPrintable(h.text)); break;
-        case QtInfoMsg: logger.info("%s", qPrintable(h.text)); break;
-        case QtWarningMsg: logger.warning("%s", qPrintable(h.text)); break;
-        case QtCriticalMsg: logger.critical("%s", qPrintable(h.text)); break;
-        case QtFatalMsg: break;
+        case QtDebugMsg:
+            logger.debug("%s", qPrintable(h.text));
+            break;
+        case QtInfoMsg:
+            logger.info("%s", qPrintable(h.text));
+            break;
+        case QtWarningMsg:
+            logger.warning("%s", qPrintable(h.text));
+            break;
+        case QtCriticalMsg:
+            logger.critical("%s", qPrintable(h.text));
+            break;
+        case QtFatalMsg:
+            break;
         }
     }
 }

@@ -34,8 +34,8 @@ QList<QTranslator *> loadTranslations(QCoreApplication &app, const QStringList &
             continue;
         QList<QTranslator *> loaded{own};
         // Without Qt's translations its standard texts stay English, as they would in any Qt program.
-        if (QTranslator *qt = install(app, locale, QStringLiteral("qtbase"),
-                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (QTranslator *qt =
+                install(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             loaded << qt;
         setUiLocale(locale);
         return loaded;

@@ -59,10 +59,7 @@ protected:
     }
 
 public:
-    void setTime(const QString &text)
-    {
-        m_label.setText(text);
-    }
+    void setTime(const QString &text) { m_label.setText(text); }
 
 private:
     QLabel m_label;
@@ -80,9 +77,8 @@ int main(int argc, char *argv[])
     // time, written every 480 ms as Daywheel's tick writes its fields.
     QTimer tick;
     if (app.arguments().contains(QLatin1String("--tick"))) {
-        QObject::connect(&tick, &QTimer::timeout, &window, [&window] {
-            window.setTime(QTime::currentTime().toString(QStringLiteral("h:mm:ss AP")));
-        });
+        QObject::connect(&tick, &QTimer::timeout, &window,
+                         [&window] { window.setTime(QTime::currentTime().toString(QStringLiteral("h:mm:ss AP"))); });
         tick.start(480);
     }
     return app.exec();

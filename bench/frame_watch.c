@@ -22,8 +22,8 @@
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <errno.h>
 #include <poll.h>
@@ -38,17 +38,17 @@
 enum { kMaxWindows = 64 };
 
 struct watched {
-    Window window;  /* None: a free entry */
+    Window window; /* None: a free entry */
     Damage damage;
     int width, height;
-    long covered;  /* pixels drawn so far, counted on a coarse grid */
+    long covered; /* pixels drawn so far, counted on a coarse grid */
     unsigned char *grid;
 };
 
 static Display *dpy;
 static int damage_event;
 static struct watched windows[kMaxWindows];
-static int nwindows;  /* entries in use or freed: windows[nwindows..] were never used */
+static int nwindows; /* entries in use or freed: windows[nwindows..] were never used */
 static pid_t child;
 
 static double now_ms(void)
@@ -61,7 +61,7 @@ static double now_ms(void)
 static int ignore_errors(Display *d, XErrorEvent *e)
 {
     (void)d;
-    (void)e;  /* a window may vanish between its event and our request */
+    (void)e; /* a window may vanish between its event and our request */
     return 0;
 }
 
@@ -128,7 +128,7 @@ static int next_event(XDamageNotifyEvent *out, int timeout_ms)
         if (poll(&p, 1, timeout_ms) <= 0)
             return -1;
         if (!XPending(dpy))
-            XSync(dpy, False);  /* read what arrived */
+            XSync(dpy, False); /* read what arrived */
         if (!XPending(dpy))
             return -1;
     }
@@ -222,8 +222,7 @@ static double wait_rect(struct watched *s, int rx, int ry, int rw, int rh)
         XDamageSubtract(dpy, d.damage, None, None);
         if (d.drawable != s->window)
             continue;
-        if (d.area.x < rx + rw && rx < d.area.x + d.area.width && d.area.y < ry + rh
-            && ry < d.area.y + d.area.height)
+        if (d.area.x < rx + rw && rx < d.area.x + d.area.width && d.area.y < ry + rh && ry < d.area.y + d.area.height)
             last = now_ms();
     }
     return last;
@@ -307,8 +306,7 @@ int main(int argc, char **argv)
             continue;
         XDamageSubtract(dpy, d.damage, None, None);
         struct watched *s = find(d.drawable);
-        if (s && s->width == width && s->height == height
-            && cover(s, d.area.x, d.area.y, d.area.width, d.area.height))
+        if (s && s->width == width && s->height == height && cover(s, d.area.x, d.area.y, d.area.width, d.area.height))
             done = now_ms();
     }
     struct watched *win = main_window(width, height);

@@ -31,13 +31,13 @@ struct CalendarControls {
     QLabel *Label12 = nullptr;  // month heading
     QLabel *Label13 = nullptr;  // year heading
     DayCells Label8{};
-    ListBox *Combo1 = nullptr;  // month box
-    EditBox *Combo2 = nullptr;  // year box
+    ListBox *Combo1 = nullptr;                             // month box
+    EditBox *Combo2 = nullptr;                             // year box
     QPushButton *Command1 = nullptr, *Command2 = nullptr;  // year "<", ">"
     QPushButton *Command3 = nullptr, *Command4 = nullptr;  // month "<", ">"
-    QPushButton *Command5 = nullptr;  // "Set as current date"
-    GridKeys *Text1 = nullptr;        // the keyboard's way into the grid
-    QLineEdit *Text2 = nullptr;       // hidden; holds the date text while it is built
+    QPushButton *Command5 = nullptr;                       // "Set as current date"
+    GridKeys *Text1 = nullptr;                             // the keyboard's way into the grid
+    QLineEdit *Text2 = nullptr;                            // hidden; holds the date text while it is built
 };
 
 class CalendarPage : public QObject, private CalendarControls {
@@ -91,9 +91,9 @@ private:
     MessageBox &m_messages;
     ClockSetting &m_setting;
 
-    MonthFacts m_facts;    // DaysInMonth, MonthCode, CenturyCode and StartCell of the last run
-    int StartCell = 0;     // the cell that takes the next day written
-    int HeadingMonth = -1; // the month box's place when the heading was written
+    MonthFacts m_facts;     // DaysInMonth, MonthCode, CenturyCode and StartCell of the last run
+    int StartCell = 0;      // the cell that takes the next day written
+    int HeadingMonth = -1;  // the month box's place when the heading was written
     int TodayDay = 0;
     QString LastYearText;
     int SelectedCell = 0;  // the cell last marked; a redraw may have cleared its mark since

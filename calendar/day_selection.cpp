@@ -2,14 +2,14 @@
 #include "calendar/calendar_page.h"
 
 #include "calendar/cell_states.h"
-#include "system/ui_language.h"
 #include "controls/announcement.h"
 #include "controls/event_boxes.h"
+#include "controls/message_box.h"
 #include "setting/clock_request.h"
 #include "setting/clock_setting.h"
 #include "system/date_text.h"
 #include "system/system_clock.h"
-#include "controls/message_box.h"
+#include "system/ui_language.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -59,11 +59,13 @@ void CalendarPage::Command5_Click()
     }
     const int year = int(date->year());
     if (year < 1980) {
-        m_messages.show(Command5->window(), QCoreApplication::translate("Calendar", "Year specified is less than supported"));
+        m_messages.show(Command5->window(),
+                        QCoreApplication::translate("Calendar", "Year specified is less than supported"));
         return;
     }
     if (year > 2099) {
-        m_messages.show(Command5->window(), QCoreApplication::translate("Calendar", "Year specified is more than supported"));
+        m_messages.show(Command5->window(),
+                        QCoreApplication::translate("Calendar", "Year specified is more than supported"));
         return;
     }
 
@@ -87,8 +89,9 @@ void CalendarPage::Command5_Click()
 
     // The page moved away from the focus: what the system now holds is told. That
     // automatic time was turned off for it, its note has said.
-    announce(Command5, QCoreApplication::translate("Calendar", "Date set to %1 %2 %3", "day of the month, month name, year")
-                           .arg(QString::number(today.day()), spokenMonthName(today.month()), QString::number(today.year())));
+    announce(Command5,
+             QCoreApplication::translate("Calendar", "Date set to %1 %2 %3", "day of the month, month name, year")
+                 .arg(QString::number(today.day()), spokenMonthName(today.month()), QString::number(today.year())));
 }
 
 }  // namespace daywheel

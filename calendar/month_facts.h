@@ -8,9 +8,9 @@
 namespace daywheel {
 
 // Twelve upper-case month names; list index = month number - 1.
-inline constexpr std::string_view kMonthNames[12] = {
-    "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-    "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+inline constexpr std::string_view kMonthNames[12] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                     "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                     "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 
 // The results of one run. DaysInMonth and MonthCode are carried over from the
 // previous run when the month name is not one of the twelve.
@@ -57,11 +57,12 @@ inline MonthFacts monthFacts(int monthIndex, double year, MonthFacts previous = 
     const double yyMod4 = floorMod(yy, 4);
     const bool leap = yyMod4 == 0 && (yy != 0 || centuryMod4 == 0);
 
-    struct MonthRow { int days, leapDays, code, leapCode; };
-    static constexpr MonthRow kMonths[12] = {
-        {31, 31, 0, 6}, {28, 29, 3, 2}, {31, 31, 3, 3}, {30, 30, 6, 6},
-        {31, 31, 1, 1}, {30, 30, 4, 4}, {31, 31, 6, 6}, {31, 31, 2, 2},
-        {30, 30, 5, 5}, {31, 31, 0, 0}, {30, 30, 3, 3}, {31, 31, 5, 5}};
+    struct MonthRow {
+        int days, leapDays, code, leapCode;
+    };
+    static constexpr MonthRow kMonths[12] = {{31, 31, 0, 6}, {28, 29, 3, 2}, {31, 31, 3, 3}, {30, 30, 6, 6},
+                                             {31, 31, 1, 1}, {30, 30, 4, 4}, {31, 31, 6, 6}, {31, 31, 2, 2},
+                                             {30, 30, 5, 5}, {31, 31, 0, 0}, {30, 30, 3, 3}, {31, 31, 5, 5}};
     static constexpr int kCenturyCodes[4] = {6, 4, 2, 0};
 
     MonthFacts facts = previous;

@@ -2,14 +2,14 @@
 #include "calendar/calendar_page.h"
 
 #include "calendar/cell_states.h"
-#include "system/ui_language.h"
 #include "calendar/year_list.h"
 #include "controls/event_boxes.h"
 #include "controls/grid_keys.h"
-#include "system/short_date.h"
 #include "system/number_text.h"
 #include "system/rounding.h"
+#include "system/short_date.h"
 #include "system/system_clock.h"
+#include "system/ui_language.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -18,7 +18,7 @@ namespace daywheel {
 
 CalendarPage::CalendarPage(const CalendarControls &controls, SystemClock &clock, MessageBox &messages,
                            ClockSetting &setting, QObject *parent)
-    : QObject(parent), CalendarControls(controls), m_clock(clock), m_messages(messages), m_setting(setting)
+      : QObject(parent), CalendarControls(controls), m_clock(clock), m_messages(messages), m_setting(setting)
 {
     describeCells();
     Text1->setNamer([this] { return spokenPageName(); });
@@ -70,8 +70,8 @@ void CalendarPage::RedrawMonth()
     }
     // Today is the system's day as read now, so the highlight follows midnight and month ends.
     const QDate today = m_clock.now().date();
-    const bool todaysMonth = today.month() - 1 == Combo1->currentIndex()
-                             && QString::number(today.year()) == Combo2->text();
+    const bool todaysMonth =
+        today.month() - 1 == Combo1->currentIndex() && QString::number(today.year()) == Combo2->text();
     fillDays(todaysMonth ? today.day() : 0);
     Text1->daysChanged();
     Label10->setText(shortDateText(today));  // "Today" says today's date, after midnight too
@@ -127,8 +127,9 @@ void CalendarPage::describeCells()
             const int day = cell->text().toInt(&isDay);
             if (!isDay)
                 return DayCell::Speech{};
-            QString name = QCoreApplication::translate("Calendar", "%1 %2 %3", "a day: weekday, day of the month, the page")
-                               .arg(weekday, QString::number(day), spokenPageName());
+            QString name =
+                QCoreApplication::translate("Calendar", "%1 %2 %3", "a day: weekday, day of the month, the page")
+                    .arg(weekday, QString::number(day), spokenPageName());
             if (isToday(cell))
                 name = QCoreApplication::translate("Calendar", "%1, today", "a day").arg(name);
             else if (isMarked(cell))

@@ -4,8 +4,8 @@
 #include "system/built_pixels.h"
 
 #include <QAccessibleWidget>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace daywheel {
 
@@ -22,12 +22,11 @@ QAccessibleInterface *faceInterface(const QString &className, QObject *object)
 }  // namespace
 
 ClockFace::ClockFace(const QRect &place, const std::array<HandLine, 3> &hands, QWidget *parent)
-    : QWidget(parent),
-      // The hands are drawn in the window's twips, as laid out: one scale and one shift.
-      m_twips(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel).translate(-place.x(), -place.y())),
-      // The picture as decoded at build time (assets/built_pixels.cpp).
-      m_picture(builtPixels(QStringLiteral(":/assets/clock_face.pixels"), QImage::Format_RGB32)),
-      m_hands(hands)
+      : QWidget(parent),
+        // The hands are drawn in the window's twips, as laid out: one scale and one shift.
+        m_twips(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel).translate(-place.x(), -place.y())),
+        // The picture as decoded at build time (assets/built_pixels.cpp).
+        m_picture(builtPixels(QStringLiteral(":/assets/clock_face.pixels"), QImage::Format_RGB32)), m_hands(hands)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers every pixel
     static const bool faceInstalled = (QAccessible::installFactory(faceInterface), true);

@@ -26,11 +26,11 @@ class SystemClock;
 
 // The clock half's controls, named as designed.
 struct ClockControls {
-    QLabel *Label15 = nullptr;  // the time text
+    QLabel *Label15 = nullptr;    // the time text
     ClockFace *Image1 = nullptr;  // the picture and the hands Line1, Line2, Line3 over it
     EditBox *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr;  // hour, minute, second
-    ListBox *Combo6 = nullptr;  // AM/PM
-    QPushButton *Command6 = nullptr;  // "Set the time"
+    ListBox *Combo6 = nullptr;                                        // AM/PM
+    QPushButton *Command6 = nullptr;                                  // "Set the time"
     QTimer *Timer1 = nullptr;
 };
 
@@ -70,7 +70,7 @@ private:
     const ClockTimeFormat m_timeFormat;  // how Label15 writes the time
 
     std::array<hands::TwipPoint, 3> HandRest{};  // Line1, Line2, Line3 as laid out
-    QDate ShownDate;  // the day of the last tick, to which the fields' time belongs
+    QDate ShownDate;                             // the day of the last tick, to which the fields' time belongs
     double SecondAngle = 0, MinuteAngle = 0, HourAngle = 0;
     QString LastHourText, LastMinuteText;  // the fields' texts after their last check
     qint16 LastSecond = 0;                 // the second field's whole value after its last check

@@ -35,9 +35,9 @@ QPointF turned(const ClockFace &face, ClockFace::Hand hand, hands::TwipPoint res
 
 ClockPanel::ClockPanel(const ClockControls &controls, SystemClock &clock, MessageBox &messages, ClockSetting &setting,
                        QObject *parent)
-    : QObject(parent), ClockControls(controls), m_clock(clock), m_messages(messages), m_setting(setting),
-      // The label's width is fixed: the form that fits it is worked out once.
-      m_timeFormat(clockTimeFormat(QLocale::system(), Label15->font(), Label15->contentsRect().width()))
+      : QObject(parent), ClockControls(controls), m_clock(clock), m_messages(messages), m_setting(setting),
+        // The label's width is fixed: the form that fits it is worked out once.
+        m_timeFormat(clockTimeFormat(QLocale::system(), Label15->font(), Label15->contentsRect().width()))
 {
     for (EditBox *field : {Combo3, Combo4, Combo5})
         field->setStepText(steppedNumberText);  // Down from "07" picks 8

@@ -4,10 +4,10 @@
 
 #include "controls/announcement.h"
 #include "controls/event_boxes.h"
+#include "controls/message_box.h"
 #include "setting/clock_refusals.h"
 #include "setting/clock_request.h"
 #include "setting/clock_setting.h"
-#include "controls/message_box.h"
 #include "system/number_text.h"
 #include "system/rounding.h"
 #include "system/system_clock.h"
@@ -145,9 +145,10 @@ void ClockPanel::Command6_Click()
             // That automatic time was turned off for it, its note has said.
             if (m_setting.set(Command6->window(), request)) {
                 Timer1->start();
-                announce(Command6, (stopped ? QCoreApplication::translate("Clock", "Time set to %1, clock running again")
-                                            : QCoreApplication::translate("Clock", "Time set to %1"))
-                                       .arg(m_timeFormat.text(*time)));
+                announce(Command6,
+                         (stopped ? QCoreApplication::translate("Clock", "Time set to %1, clock running again")
+                                  : QCoreApplication::translate("Clock", "Time set to %1"))
+                             .arg(m_timeFormat.text(*time)));
                 return;
             }
         } else

@@ -11,8 +11,9 @@ namespace daywheel {
 
 void installAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(gridInterface), QAccessible::installFactory(boxInterface),
-                                   QAccessible::installFactory(frameInterface), installFocusHandOverFilter(), true);
+    static const bool installed =
+        (QAccessible::installFactory(gridInterface), QAccessible::installFactory(boxInterface),
+         QAccessible::installFactory(frameInterface), installFocusHandOverFilter(), true);
     Q_UNUSED(installed);
 }
 

@@ -26,9 +26,15 @@ namespace {
 // the box is read, for seconds.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 using SelectionInterface = QAccessibleSelectionInterface;
-constexpr bool isSelectionInterface(QAccessible::InterfaceType t) { return t == QAccessible::SelectionInterface; }
+constexpr bool isSelectionInterface(QAccessible::InterfaceType t)
+{
+    return t == QAccessible::SelectionInterface;
+}
 #else
-constexpr bool isSelectionInterface(QAccessible::InterfaceType) { return false; }
+constexpr bool isSelectionInterface(QAccessible::InterfaceType)
+{
+    return false;
+}
 // Qt 6.4 has no selection interface: the box's selection members then serve no reader.
 class SelectionInterface {
 public:
@@ -119,10 +125,7 @@ public:
 
     // The edit field never takes the focus itself (the box is its focus
     // proxy), yet it is where typing goes.
-    QAccessibleInterface *focusChild() const override
-    {
-        return box()->isEditable() ? child(1) : nullptr;
-    }
+    QAccessibleInterface *focusChild() const override { return box()->isEditable() ? child(1) : nullptr; }
 
     QStringList actionNames() const override
     {
@@ -176,12 +179,12 @@ public:
         // Where the style writes a list-only box's text: left in its edit field.
         QStyleOptionComboBox option;
         option.initFrom(box());
-        const QRect field = box()->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                            QStyle::SC_ComboBoxEditField, box());
+        const QRect field =
+            box()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box());
         const QFontMetrics metrics = box()->fontMetrics();
         const QRect glyph(field.left() + 1 + metrics.horizontalAdvance(shown.left(offset)),
-                          field.center().y() - metrics.height() / 2,
-                          metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+                          field.center().y() - metrics.height() / 2, metrics.horizontalAdvance(shown.at(offset)),
+                          metrics.height());
         return QRect(box()->mapToGlobal(glyph.topLeft()), glyph.size());
     }
 
@@ -226,8 +229,8 @@ private:
 
 QAccessibleInterface *boxInterface(const QString &className, QObject *object)
 {
-    if (object && object->isWidgetType()
-        && (className == QLatin1String("daywheel::EditBox") || className == QLatin1String("daywheel::ListBox")))
+    if (object && object->isWidgetType() &&
+        (className == QLatin1String("daywheel::EditBox") || className == QLatin1String("daywheel::ListBox")))
         return new BoxAccessible(static_cast<QComboBox *>(object));
     return nullptr;
 }

@@ -15,8 +15,8 @@ namespace {
 
 bool isListKey(const QKeyEvent *event)
 {
-    return event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp
-           || event->key() == Qt::Key_PageDown;
+    return event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp ||
+           event->key() == Qt::Key_PageDown;
 }
 
 // Escape in a closed box; the open list takes its own Escape.
@@ -47,7 +47,7 @@ EditBox::EditBox(QWidget *parent) : QComboBox(parent)
     setLineEdit(edit);
     setCompleter(nullptr);
     delete placeholder;
-    setInsertPolicy(NoInsert);       // Enter must not add the typed text to the list
+    setInsertPolicy(NoInsert);  // Enter must not add the typed text to the list
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) { raiseChange(typed, false); });
     connect(this, &QComboBox::activated, this, &EditBox::onActivated);
     installEventFilter(this);
@@ -81,9 +81,9 @@ void EditBox::raiseChange(const QString &text, bool byCode)
     if (--m_changes > 0 || !m_written)
         return;
     QLineEdit *edit = lineEdit();
-    const bool changesNothing = edit->text() == m_text && !edit->hasSelectedText() && !edit->isUndoAvailable()
-                                && !edit->isRedoAvailable() && !edit->isModified()
-                                && edit->cursorPosition() == edit->text().size() && !edit->hasFocus();
+    const bool changesNothing = edit->text() == m_text && !edit->hasSelectedText() && !edit->isUndoAvailable() &&
+                                !edit->isRedoAvailable() && !edit->isModified() &&
+                                edit->cursorPosition() == edit->text().size() && !edit->hasFocus();
     if (!changesNothing)
         edit->setText(m_text);
 }
@@ -102,7 +102,7 @@ void EditBox::startListAtText()
 void EditBox::showPopup()
 {
     if (auto *list = qobject_cast<QListView *>(view()))  // made now, the first time
-        list->setUniformItemSizes(true);  // the year list has 9999 rows
+        list->setUniformItemSizes(true);                 // the year list has 9999 rows
     startListAtText();
     QComboBox::showPopup();
 }

@@ -55,7 +55,7 @@ private:
     QString m_text;          // the text while Change is handled
     int m_changes = 0;       // how deeply Change handling is nested now
     bool m_written = false;  // code wrote the text during the handling now running
-    bool m_picking = false; // an activation now comes from the list, not from Enter or leaving the box
+    bool m_picking = false;  // an activation now comes from the list, not from Enter or leaving the box
     std::function<QString(const QString &, int)> m_stepText;
     GotFocusWatch m_focus;
 };

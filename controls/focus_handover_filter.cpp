@@ -21,7 +21,7 @@ namespace {
 // selected, Year editable combo box, 2024", "Text unselected"). Those two
 // selection changes are kept back; every other event goes on as Qt sends it.
 QAccessible::UpdateHandler g_nextHandler = nullptr;  // one installed before (a test's recorder)
-QPointer<QObject> g_toldFocus;  // what Qt last told has the focus
+QPointer<QObject> g_toldFocus;                       // what Qt last told has the focus
 
 bool isFocusHandOver(const QAccessibleEvent *event)
 {

@@ -38,11 +38,21 @@ void GridKeys::keyPressEvent(QKeyEvent *event)
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Left: emit moved(-1); break;
-    case Qt::Key_Right: emit moved(+1); break;
-    case Qt::Key_Up: emit moved(-7); break;
-    case Qt::Key_Down: emit moved(+7); break;
-    case Qt::Key_Space: emit pressed(); break;
+    case Qt::Key_Left:
+        emit moved(-1);
+        break;
+    case Qt::Key_Right:
+        emit moved(+1);
+        break;
+    case Qt::Key_Up:
+        emit moved(-7);
+        break;
+    case Qt::Key_Down:
+        emit moved(+7);
+        break;
+    case Qt::Key_Space:
+        emit pressed();
+        break;
     default:
         QWidget::keyPressEvent(event);
         return;

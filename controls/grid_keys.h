@@ -41,10 +41,10 @@ public:
     DayCell *ringedCell() const;
 
 signals:
-    void entered();          // the focus came in: show the ring
-    void left();             // the focus went out: hide it
-    void moved(int cells);   // an arrow: -1, +1 (a day), -7, +7 (a week)
-    void pressed();          // Space: press the ringed day
+    void entered();         // the focus came in: show the ring
+    void left();            // the focus went out: hide it
+    void moved(int cells);  // an arrow: -1, +1 (a day), -7, +7 (a week)
+    void pressed();         // Space: press the ringed day
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

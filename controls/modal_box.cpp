@@ -66,7 +66,7 @@ void lookAsAWindow(QWidget *box)
 class Sheet final : public QWidget {
 public:
     Sheet(QWidget *window, QMessageBox *box)
-        : QWidget(window), m_window(window), m_box(box), m_focusBefore(window->focusWidget())
+          : QWidget(window), m_window(window), m_box(box), m_focusBefore(window->focusWidget())
     {
         setObjectName(QStringLiteral("MessageSheet"));
         setGeometry(window->rect());
@@ -162,7 +162,7 @@ ModalBox::Shown ModalBox::platformDefault()
 
 ModalBox::ModalBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons, QWidget *owner,
                    Shown shown)
-    : QMessageBox(icon, title, wrappable(text), buttons, owner), m_owner(owner), m_shown(shown)
+      : QMessageBox(icon, title, wrappable(text), buttons, owner), m_owner(owner), m_shown(shown)
 {
     setWindowModality(Qt::ApplicationModal);
 }

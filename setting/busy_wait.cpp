@@ -1,12 +1,12 @@
 #include "setting/busy_wait.h"
 
+#include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QEvent>
 #include <QEventLoop>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QList>
 #include <QPointer>
@@ -132,8 +132,8 @@ bool pauseBusy(std::chrono::milliseconds time)
 
 bool isNoReply(const QDBusMessage &answer)
 {
-    return answer.type() == QDBusMessage::ErrorMessage
-           && answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply");
+    return answer.type() == QDBusMessage::ErrorMessage &&
+           answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply");
 }
 
 bool serviceGone(QDBusConnection &bus, const QString &service)

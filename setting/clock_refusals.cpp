@@ -26,17 +26,23 @@ constexpr qsizetype kLongestServiceLine = 100;
 
 constexpr std::array kBusRefusals{
     Refusal{kAutomaticSync,
-            QT_TRANSLATE_NOOP("Setting", "automatic time synchronisation is on. Turn it off in the system's date and time "
-                                         "settings to set the clock by hand.")},
-    Refusal{"org.freedesktop.DBus.Error.AccessDenied", QT_TRANSLATE_NOOP("Setting", "you are not authorised to change it.")},
+            QT_TRANSLATE_NOOP("Setting",
+                              "automatic time synchronisation is on. Turn it off in the system's date and time "
+                              "settings to set the clock by hand.")},
+    Refusal{"org.freedesktop.DBus.Error.AccessDenied",
+            QT_TRANSLATE_NOOP("Setting", "you are not authorised to change it.")},
     Refusal{"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired",
             QT_TRANSLATE_NOOP("Setting", "you are not authorised to change it.")},
-    Refusal{"org.freedesktop.PolicyKit1.Error.NotAuthorized", QT_TRANSLATE_NOOP("Setting", "you are not authorised to change it.")},
-    Refusal{"org.freedesktop.PolicyKit1.Error.Cancelled", QT_TRANSLATE_NOOP("Setting", "the authorisation was cancelled.")},
+    Refusal{"org.freedesktop.PolicyKit1.Error.NotAuthorized",
+            QT_TRANSLATE_NOOP("Setting", "you are not authorised to change it.")},
+    Refusal{"org.freedesktop.PolicyKit1.Error.Cancelled",
+            QT_TRANSLATE_NOOP("Setting", "the authorisation was cancelled.")},
     Refusal{"org.freedesktop.DBus.Error.NoReply",
             QT_TRANSLATE_NOOP("Setting", "the system's time service did not answer in time.")},
-    Refusal{"org.freedesktop.DBus.Error.Timeout", QT_TRANSLATE_NOOP("Setting", "the system's time service did not answer in time.")},
-    Refusal{"org.freedesktop.DBus.Error.InvalidArgs", QT_TRANSLATE_NOOP("Setting", "the system does not accept this date and time.")},
+    Refusal{"org.freedesktop.DBus.Error.Timeout",
+            QT_TRANSLATE_NOOP("Setting", "the system's time service did not answer in time.")},
+    Refusal{"org.freedesktop.DBus.Error.InvalidArgs",
+            QT_TRANSLATE_NOOP("Setting", "the system does not accept this date and time.")},
 };
 
 // The bus answers so when no one owns timedated's name and none can be started. A lost
@@ -74,7 +80,9 @@ QString clockNotChanged(const QString &why)
 
 QString clockNotChangedAfterTurningOff(const QString &why)
 {
-    return QCoreApplication::translate("Setting", "Automatic time synchronisation was turned off, but the system clock was not changed: %1").arg(why);
+    return QCoreApplication::translate(
+               "Setting", "Automatic time synchronisation was turned off, but the system clock was not changed: %1")
+        .arg(why);
 }
 
 QString reasonForBusError(const QString &name, const QString &message)
@@ -125,30 +133,36 @@ QString authorisationNotAnswered()
 
 QString automaticSyncStillStopping()
 {
-    return QCoreApplication::translate("Setting", "the system did not finish turning it off in time. Try setting the clock again.");
+    return QCoreApplication::translate(
+        "Setting", "the system did not finish turning it off in time. Try setting the clock again.");
 }
 
 QString automaticSyncNotTurnedOff()
 {
-    return clockNotChanged(QCoreApplication::translate("Setting", "the system did not turn automatic time synchronisation off in time, "
-                                          "and it is still on."));
+    return clockNotChanged(
+        QCoreApplication::translate("Setting", "the system did not turn automatic time synchronisation off in time, "
+                                               "and it is still on."));
 }
 
 QString clockNotChangedNtpUnknown(const QString &why)
 {
-    return QCoreApplication::translate("Setting", "The system clock was not changed, and whether automatic time synchronisation is still on "
-              "could not be read: %1").arg(why);
+    return QCoreApplication::translate(
+               "Setting", "The system clock was not changed, and whether automatic time synchronisation is still on "
+                          "could not be read: %1")
+        .arg(why);
 }
 
 QString connectionLost()
 {
-    return QCoreApplication::translate("Setting", "the connection to the system's time service was lost before it answered.");
+    return QCoreApplication::translate("Setting",
+                                       "the connection to the system's time service was lost before it answered.");
 }
 
 QString connectionLostButClockSet()
 {
-    return QCoreApplication::translate("Setting", "The connection to the system's time service was lost before it answered, but the system "
-                          "clock shows the date and time that were asked for.");
+    return QCoreApplication::translate(
+        "Setting", "The connection to the system's time service was lost before it answered, but the system "
+                   "clock shows the date and time that were asked for.");
 }
 
 QString refusalForErrno(int error)
@@ -157,9 +171,11 @@ QString refusalForErrno(int error)
     case EPERM:
         return clockNotChanged(QCoreApplication::translate("Setting", "you are not permitted to change it."));
     case EINVAL:
-        return clockNotChanged(QCoreApplication::translate("Setting", "the system does not accept this date and time."));
+        return clockNotChanged(
+            QCoreApplication::translate("Setting", "the system does not accept this date and time."));
     default:
-        return clockNotChanged(QCoreApplication::translate("Setting", "%1.", "the system's own words for a refusal").arg(QString::fromLocal8Bit(std::strerror(error))));
+        return clockNotChanged(QCoreApplication::translate("Setting", "%1.", "the system's own words for a refusal")
+                                   .arg(QString::fromLocal8Bit(std::strerror(error))));
     }
 }
 
@@ -170,29 +186,34 @@ QString automaticSyncRefusal()
 
 QString automaticSyncQuestion()
 {
-    return QCoreApplication::translate("Setting", "Automatic time synchronisation is on, so the system keeps its own time "
-                          "and does not take one set by hand.\n\nTurn it off and set the clock?");
+    return QCoreApplication::translate("Setting",
+                                       "Automatic time synchronisation is on, so the system keeps its own time "
+                                       "and does not take one set by hand.\n\nTurn it off and set the clock?");
 }
 
 QString automaticSyncTurnedOff()
 {
-    return QCoreApplication::translate("Setting", "The clock is set, and automatic time synchronisation is now off.\n\nTo turn it on again, "
-                          "use the system's date and time settings, or run: timedatectl set-ntp true");
+    return QCoreApplication::translate(
+        "Setting", "The clock is set, and automatic time synchronisation is now off.\n\nTo turn it on again, "
+                   "use the system's date and time settings, or run: timedatectl set-ntp true");
 }
 
 QString skippedTimeOfDay()
 {
-    return clockNotChanged(QCoreApplication::translate("Setting", "this time of day does not exist on that day, because the clocks go forward."));
+    return clockNotChanged(QCoreApplication::translate(
+        "Setting", "this time of day does not exist on that day, because the clocks go forward."));
 }
 
 QString skippedDay()
 {
-    return clockNotChanged(QCoreApplication::translate("Setting", "this day does not exist in the system's time zone."));
+    return clockNotChanged(
+        QCoreApplication::translate("Setting", "this day does not exist in the system's time zone."));
 }
 
 QString notATimeOfDay(const QString &text)
 {
-    return clockNotChanged(QCoreApplication::translate("Setting", "\"%1\" is not a time of day.").arg(cutShort(text, kLongestQuote + 1)));
+    return clockNotChanged(
+        QCoreApplication::translate("Setting", "\"%1\" is not a time of day.").arg(cutShort(text, kLongestQuote + 1)));
 }
 
 bool meansAutomaticSync(const QString &busErrorName)

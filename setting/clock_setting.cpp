@@ -37,9 +37,9 @@ bool ClockSetting::set(QWidget *owner, const ClockRequest &request)
 // A program that is ending asks nothing: the clock stays as it is, as stderr says.
 bool ClockSetting::userTurnsAutomaticSyncOff(QWidget *owner)
 {
-    if (!m_inProgress.ending()
-        && m_messages.ask(owner, automaticSyncQuestion(), GoAhead(QCoreApplication::translate("Setting", "Turn off and set")),
-                          LeaveAsIs(QCoreApplication::translate("Setting", "Cancel"))))
+    if (!m_inProgress.ending() && m_messages.ask(owner, automaticSyncQuestion(),
+                                                 GoAhead(QCoreApplication::translate("Setting", "Turn off and set")),
+                                                 LeaveAsIs(QCoreApplication::translate("Setting", "Cancel"))))
         return true;
     if (m_inProgress.ending())  // the question went unanswered, or was closed by the end
         m_inProgress.sayOnStderr(clockLeftAsIs());

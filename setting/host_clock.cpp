@@ -32,8 +32,7 @@ SetClockResult setWithClockSettime(const QDateTime &target)
 
 }  // namespace
 
-HostClock::HostClock(QDBusConnection bus, std::chrono::milliseconds timeout)
-    : m_bus(std::move(bus)), m_timeout(timeout)
+HostClock::HostClock(QDBusConnection bus, std::chrono::milliseconds timeout) : m_bus(std::move(bus)), m_timeout(timeout)
 {
 }
 

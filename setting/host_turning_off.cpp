@@ -91,22 +91,32 @@ SetClockResult HostClock::TurningOff::askPolkit()
     };
     const auto unanswered = [] { return SetClockResult::refused(clockNotChanged(authorisationNotAnswered())); };
     switch (checkAuthorization(m_clock.bus(), kSetTimeAction, Interaction::None, m_clock.m_timeout)) {
-    case PolkitAnswer::Authorised: return authorised();
-    case PolkitAnswer::AuthenticationKept: break;
-    case PolkitAnswer::Abandoned: return SetClockResult::abandoned();
-    case PolkitAnswer::TimedOut: return unanswered();
-    default: return {};
+    case PolkitAnswer::Authorised:
+        return authorised();
+    case PolkitAnswer::AuthenticationKept:
+        break;
+    case PolkitAnswer::Abandoned:
+        return SetClockResult::abandoned();
+    case PolkitAnswer::TimedOut:
+        return unanswered();
+    default:
+        return {};
     }
     switch (checkAuthorization(m_clock.bus(), kSetTimeAction, Interaction::Allowed, m_clock.m_timeout)) {
-    case PolkitAnswer::Authorised: return authorised();
-    case PolkitAnswer::Abandoned: return SetClockResult::abandoned();
-    case PolkitAnswer::TimedOut: return unanswered();
-    case PolkitAnswer::Dismissed: return refused(QStringLiteral("org.freedesktop.PolicyKit1.Error.Cancelled"));
+    case PolkitAnswer::Authorised:
+        return authorised();
+    case PolkitAnswer::Abandoned:
+        return SetClockResult::abandoned();
+    case PolkitAnswer::TimedOut:
+        return unanswered();
+    case PolkitAnswer::Dismissed:
+        return refused(QStringLiteral("org.freedesktop.PolicyKit1.Error.Cancelled"));
     case PolkitAnswer::NotAuthorised:
     case PolkitAnswer::AuthenticationKept:
     case PolkitAnswer::AuthenticationEachTime:
         return refused(QStringLiteral("org.freedesktop.PolicyKit1.Error.NotAuthorized"));
-    case PolkitAnswer::Unavailable: break;
+    case PolkitAnswer::Unavailable:
+        break;
     }
     return {};
 }

@@ -55,8 +55,8 @@ QString nextCancellationId()
 // Takes back a check that has had no answer in time, so that polkit closes its prompt.
 void withdrawCheck(QDBusConnection &bus, const QString &cancellationId)
 {
-    QDBusMessage cancel = QDBusMessage::createMethodCall(kPolkit, kAuthorityPath, kAuthority,
-                                                         QStringLiteral("CancelCheckAuthorization"));
+    QDBusMessage cancel =
+        QDBusMessage::createMethodCall(kPolkit, kAuthorityPath, kAuthority, QStringLiteral("CancelCheckAuthorization"));
     cancel << cancellationId;
     waitBusyFor(bus.asyncCall(cancel, int(kWithdrawTimeout.count())));
 }
@@ -72,10 +72,11 @@ namespace daywheel {
 PolkitAnswer checkAuthorization(QDBusConnection &bus, const QString &action, Interaction interaction,
                                 std::chrono::milliseconds timeout)
 {
-    static const bool registered = (qDBusRegisterMetaType<PolkitSubject>(), qDBusRegisterMetaType<PolkitDetails>(), true);
+    static const bool registered =
+        (qDBusRegisterMetaType<PolkitSubject>(), qDBusRegisterMetaType<PolkitDetails>(), true);
     Q_UNUSED(registered);
-    QDBusMessage check = QDBusMessage::createMethodCall(kPolkit, kAuthorityPath, kAuthority,
-                                                        QStringLiteral("CheckAuthorization"));
+    QDBusMessage check =
+        QDBusMessage::createMethodCall(kPolkit, kAuthorityPath, kAuthority, QStringLiteral("CheckAuthorization"));
     const PolkitSubject subject{QStringLiteral("system-bus-name"), {{QStringLiteral("name"), bus.baseService()}}};
     const quint32 flags = interaction == Interaction::Allowed ? 1 : 0;  // AllowUserInteraction
     const QString cancellationId = nextCancellationId();

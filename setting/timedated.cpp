@@ -2,9 +2,9 @@
 
 #include "setting/clock_refusals.h"
 
-#include <QDateTime>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDateTime>
 
 namespace daywheel {
 
@@ -35,9 +35,8 @@ QDBusMessage setNtpOffCall(bool interactive)
 
 QDBusMessage ntpGetCall()
 {
-    QDBusMessage get = QDBusMessage::createMethodCall(kTimedate, kTimedatePath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kTimedate, kTimedatePath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << kTimedate << QStringLiteral("NTP");
     return get;
 }
@@ -64,8 +63,8 @@ bool isAutomaticSync(const QDBusMessage &answer)
 
 bool isConnectionLost(const QDBusMessage &answer)
 {
-    return answer.type() == QDBusMessage::ErrorMessage
-           && answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
+    return answer.type() == QDBusMessage::ErrorMessage &&
+           answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
 }
 
 }  // namespace daywheel

@@ -11,8 +11,8 @@ QImage builtPixels(const QString &path, QImage::Format format)
     const QResource resource(path);
     const auto *bytes = resource.data();
     const qint64 size = resource.size();
-    if (!bytes || resource.compressionAlgorithm() != QResource::NoCompression || size < 16
-        || std::memcmp(bytes, "DWPX", 4) != 0)
+    if (!bytes || resource.compressionAlgorithm() != QResource::NoCompression || size < 16 ||
+        std::memcmp(bytes, "DWPX", 4) != 0)
         return {};
     const quint32 width = qFromLittleEndian<quint32>(bytes + 4);
     const quint32 height = qFromLittleEndian<quint32>(bytes + 8);

@@ -96,8 +96,8 @@ QString withSeconds(const QString &format)
     }
     if (minute < 0)
         return format;
-    const bool oneMark = hour >= 0 && minute - hour == 2 && parts[hour + 1].kind == Part::Mark
-                         && !parts[hour + 1].text[0].isSpace() && !parts[hour + 1].text[0].isLetter();
+    const bool oneMark = hour >= 0 && minute - hour == 2 && parts[hour + 1].kind == Part::Mark &&
+                         !parts[hour + 1].text[0].isSpace() && !parts[hour + 1].text[0].isLetter();
     const QString mark = oneMark ? parts[hour + 1].text : QStringLiteral(":");
     const QString seconds = parts[minute].text.size() == 1 ? QStringLiteral("s") : QStringLiteral("ss");
     parts.insert(minute + 1, {Part::Field, seconds});

@@ -14,6 +14,9 @@ namespace daywheel {
 // Only a real day of the proleptic Gregorian calendar is a date: 2/30 never is.
 std::optional<std::chrono::year_month_day> readDate(const QString &text);
 
-inline bool isDate(const QString &text) { return readDate(text).has_value(); }
+inline bool isDate(const QString &text)
+{
+    return readDate(text).has_value();
+}
 
 }  // namespace daywheel

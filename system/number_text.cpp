@@ -11,7 +11,10 @@ namespace daywheel {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Accepts [+-] digits [. digits] [(e|E) [+-] digits], at least one mantissa digit.
 bool matchesGrammar(const QString &t)

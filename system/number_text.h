@@ -12,7 +12,10 @@ namespace daywheel {
 // a value beyond the range of a double is no number.
 std::optional<double> readNumber(const QString &text);
 
-inline bool isNumber(const QString &text) { return readNumber(text).has_value(); }
+inline bool isNumber(const QString &text)
+{
+    return readNumber(text).has_value();
+}
 
 // Plain digits for whole numbers ("2005", "-1", "0"); otherwise the shortest
 // text that reads back to the same double.

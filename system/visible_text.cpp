@@ -20,8 +20,8 @@ constexpr std::array kShortEscapes{
 // Characters that change the order or the lines of the text around them.
 bool reorders(char16_t c)
 {
-    return c == u'\u061C'                        // Arabic letter mark
-           || c == u'\u200E' || c == u'\u200F'   // left-to-right and right-to-left marks
+    return c == u'\u061C'                         // Arabic letter mark
+           || c == u'\u200E' || c == u'\u200F'    // left-to-right and right-to-left marks
            || (c >= u'\u202A' && c <= u'\u202E')  // embeddings and overrides
            || (c >= u'\u2066' && c <= u'\u2069')  // isolates
            || c == u'\u2028' || c == u'\u2029';   // line and paragraph separators
@@ -44,8 +44,8 @@ QString visibleText(QStringView text)
         if (escape != kShortEscapes.end())
             shown += u'\\' + QChar::fromLatin1(escape->letter);
         else
-            shown += (c < 0x80 ? QStringLiteral("\\x") : QStringLiteral("\\u"))
-                     + QString::number(c, 16).toUpper().rightJustified(c < 0x80 ? 2 : 4, u'0');
+            shown += (c < 0x80 ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
+                     QString::number(c, 16).toUpper().rightJustified(c < 0x80 ? 2 : 4, u'0');
     }
     return shown;
 }

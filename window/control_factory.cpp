@@ -7,10 +7,10 @@
 #include "controls/twips.h"
 #include "window/scheme_colours.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +50,8 @@ void fitText(QPushButton *button)
     constexpr int kClear = 2;
     QStyleOptionButton option;
     option.initFrom(button);
-    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2 * kClear;
+    const int room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - 2 * kClear;
     fitFont(button, button->text(), room);
 }
 
@@ -77,7 +78,8 @@ QWidget *makeWidget(const layout::Control &c, QWidget *container)
         label->setAlignment(c.align);
         return label;
     }
-    case Kind::GridKeys: return new GridKeys(container);
+    case Kind::GridKeys:
+        return new GridKeys(container);
     case Kind::HiddenTextBox: {
         auto *edit = new QLineEdit(text, container);
         edit->setFocusPolicy(Qt::NoFocus);  // code alone writes it; Tab passes it by
@@ -89,7 +91,8 @@ QWidget *makeWidget(const layout::Control &c, QWidget *container)
         frame->setAutoFillBackground(true);
         return frame;
     }
-    case Kind::ListBox: return new ListBox(container);
+    case Kind::ListBox:
+        return new ListBox(container);
     case Kind::EditBox: {
         auto *box = new EditBox(container);
         box->lineEdit()->setText(text);
@@ -106,7 +109,8 @@ QWidget *makeWidget(const layout::Control &c, QWidget *container)
         return new ClockFace(c.twips, {handLine(Id::Line1), handLine(Id::Line2), handLine(Id::Line3)}, container);
     case Kind::DayCells:
     case Kind::Line:
-    case Kind::Timer: break;
+    case Kind::Timer:
+        break;
     }
     return nullptr;
 }
@@ -141,9 +145,12 @@ Faces::Faces(const QFont &base) : m_banner(base), m_heading(base)
 const QFont *Faces::of(layout::Face face) const
 {
     switch (face) {
-    case layout::Face::Standard: break;
-    case layout::Face::Banner: return &m_banner;
-    case layout::Face::Heading: return &m_heading;
+    case layout::Face::Standard:
+        break;
+    case layout::Face::Banner:
+        return &m_banner;
+    case layout::Face::Heading:
+        return &m_heading;
     }
     return nullptr;
 }
@@ -197,7 +204,8 @@ void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
             return;
         palette.setColor(QPalette::ButtonText, inkIn(pairing, scheme));
         break;
-    default: return;
+    default:
+        return;
     }
     w->setPalette(palette);
 }

@@ -42,9 +42,9 @@ QAccessibleInterface *windowFace(const QString &className, QObject *object)
 }  // namespace
 
 Form1::Form1(SettableClock &clock, MessageBox &messages, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_clockSetting(clock, messages)
+      : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint),
+        m_clockSetting(clock, messages)
 {
     setWindowTitle(QStringLiteral("Daywheel"));
     setObjectName(QStringLiteral("Form1"));
@@ -101,9 +101,9 @@ Form1::Form1(SettableClock &clock, MessageBox &messages, QWidget *parent)
     clockControls.Timer1 = control<Id::Timer1>();
     m_clockPanel = new ClockPanel(clockControls, clock, messages, m_clockSetting, this);
 
-    control<Id::Text1>()->setGrid(m_cells, {widget(Id::Label1), widget(Id::Label2), widget(Id::Label3),
-                                            widget(Id::Label4), widget(Id::Label5), widget(Id::Label6),
-                                            widget(Id::Label7)});
+    control<Id::Text1>()->setGrid(m_cells,
+                                  {widget(Id::Label1), widget(Id::Label2), widget(Id::Label3), widget(Id::Label4),
+                                   widget(Id::Label5), widget(Id::Label6), widget(Id::Label7)});
     wireEvents();
     Form_Load();
     control<Id::Combo1>()->setFocus();
@@ -163,7 +163,8 @@ void Form1::createControls()
 void Form1::colour(const layout::Control &c, const QPalette &scheme)
 {
     // Image1 paints the hands over the picture (the separator's pen is fixed).
-    QWidget *w = c.kind == layout::Kind::Line ? widget(Id::Image1) : qobject_cast<QWidget *>(m_controls[size_t(indexOf(c.id))]);
+    QWidget *w =
+        c.kind == layout::Kind::Line ? widget(Id::Image1) : qobject_cast<QWidget *>(m_controls[size_t(indexOf(c.id))]);
     if (w)
         colourControl(c, w, scheme);
 }
@@ -174,7 +175,8 @@ void Form1::colour(const layout::Control &c, const QPalette &scheme)
 // palette, not as the application's; the controls are coloured once they are made.
 void Form1::changeEvent(QEvent *event)
 {
-    const bool schemeChanged = event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
+    const bool schemeChanged =
+        event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
     if (schemeChanged && m_clockPanel) {
         const QPalette scheme = QGuiApplication::palette();
         for (const layout::Control &c : layout::kControls)
@@ -253,8 +255,8 @@ void Form1::paintEvent(QPaintEvent *event)
     const qreal width = line4.penWidth * kTwipsPerPixel;
     // Most repaints of the window lie away from the line (a tick's, under the second field).
     const QRectF reach = QRectF(line.p1(), line.p2()).normalized().adjusted(-width, -width, width, width);
-    if (!event->region().intersects(QRectF(reach.topLeft() / kTwipsPerPixel, reach.size() / kTwipsPerPixel)
-                                        .toAlignedRect()))
+    if (!event->region().intersects(
+            QRectF(reach.topLeft() / kTwipsPerPixel, reach.size() / kTwipsPerPixel).toAlignedRect()))
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceOrNotDestination);

@@ -32,8 +32,7 @@ protected:
 
 private:
     // The control the table lays out as `id`, as its kind's class.
-    template <layout::Id id>
-    layout::ClassFor<id> *control() const
+    template <layout::Id id> layout::ClassFor<id> *control() const
     {
         return static_cast<layout::ClassFor<id> *>(m_controls[size_t(layout::indexOf(id))]);
     }
@@ -48,7 +47,7 @@ private:
 
     ClockSetting m_clockSetting;
     std::array<QObject *, layout::kControlCount> m_controls{};  // by Id; none for the lines
-    DayCells m_cells{};                                          // Label8(0) to Label8(41)
+    DayCells m_cells{};                                         // Label8(0) to Label8(41)
     CalendarPage *m_calendar = nullptr;
     ClockPanel *m_clockPanel = nullptr;
 };

@@ -49,10 +49,12 @@ namespace daywheel::layout {
 // clang-format on
 
 enum class Id {
+// clang-format off
 #define DAYWHEEL_ID(name) name,
     DAYWHEEL_FORM1_CONTROLS(DAYWHEEL_ID)
 #undef DAYWHEEL_ID
     Form1,  // the window itself, the container of every control outside the two frames
+    // clang-format on
 };
 
 inline constexpr std::string_view kNames[] = {
@@ -89,7 +91,14 @@ constexpr std::string_view nameOf(Id id)
 }
 
 enum class Kind {
-    Label, HiddenTextBox, Frame, ListBox, EditBox, Button, FacedButton, Picture,
+    Label,
+    HiddenTextBox,
+    Frame,
+    ListBox,
+    EditBox,
+    Button,
+    FacedButton,
+    Picture,
     GridKeys,  // Text1: a text box under the grid's frames, the keyboard's way into the grid
     DayCells,  // the control array Label8, placed by dayCellTwips
     Line,      // painted by its container: Line4 by Form1, the hands by Image1
@@ -250,25 +259,19 @@ inline constexpr WeekdayHeading kWeekdayHeadings[7] = {
 
 // The weekday headings are spoken by their day's whole name (weekdayName).
 inline constexpr SpokenName kSpokenNames[] = {
-    {Frame1, QT_TRANSLATE_NOOP("Window", "Weekdays")},
-    {Combo1, QT_TRANSLATE_NOOP("Window", "Month")},
-    {Combo2, QT_TRANSLATE_NOOP("Window", "Year")},
-    {Command1, QT_TRANSLATE_NOOP("Window", "Previous year")},
-    {Command2, QT_TRANSLATE_NOOP("Window", "Next year")},
-    {Command3, QT_TRANSLATE_NOOP("Window", "Previous month")},
-    {Command4, QT_TRANSLATE_NOOP("Window", "Next month")},
-    {Image1, QT_TRANSLATE_NOOP("Window", "Clock face")},
-    {Combo3, QT_TRANSLATE_NOOP("Window", "Hour")},
-    {Combo4, QT_TRANSLATE_NOOP("Window", "Minute")},
-    {Combo5, QT_TRANSLATE_NOOP("Window", "Second")},
-    {Combo6, QT_TRANSLATE_NOOP("Window", "AM or PM")},
+    {Frame1, QT_TRANSLATE_NOOP("Window", "Weekdays")},     {Combo1, QT_TRANSLATE_NOOP("Window", "Month")},
+    {Combo2, QT_TRANSLATE_NOOP("Window", "Year")},         {Command1, QT_TRANSLATE_NOOP("Window", "Previous year")},
+    {Command2, QT_TRANSLATE_NOOP("Window", "Next year")},  {Command3, QT_TRANSLATE_NOOP("Window", "Previous month")},
+    {Command4, QT_TRANSLATE_NOOP("Window", "Next month")}, {Image1, QT_TRANSLATE_NOOP("Window", "Clock face")},
+    {Combo3, QT_TRANSLATE_NOOP("Window", "Hour")},         {Combo4, QT_TRANSLATE_NOOP("Window", "Minute")},
+    {Combo5, QT_TRANSLATE_NOOP("Window", "Second")},       {Combo6, QT_TRANSLATE_NOOP("Window", "AM or PM")},
 };
 
 inline constexpr LabelFor kLabelsFor[] = {{Label15, Image1}, {Label9, Frame2}, {Label10, Frame2}};
 
 // Text1 takes its place between Command2 and Command5.
-inline constexpr Id kTabOrder[] = {Combo1, Command3, Command4, Combo2, Command1, Command2, Text1,
-                                   Command5, Combo3, Combo4, Combo5, Combo6, Command6};
+inline constexpr Id kTabOrder[] = {Combo1,   Command3, Command4, Combo2, Command1, Command2, Text1,
+                                   Command5, Combo3,   Combo4,   Combo5, Combo6,   Command6};
 }  // namespace table
 using table::kLabelsFor;
 using table::kLists;
@@ -278,18 +281,37 @@ using table::kWeekdayHeadings;
 
 // The class each kind of control is made of.
 template <Kind> struct ClassOf;
-template <> struct ClassOf<Kind::Label> { using type = QLabel; };
-template <> struct ClassOf<Kind::GridKeys> { using type = daywheel::GridKeys; };
-template <> struct ClassOf<Kind::HiddenTextBox> { using type = QLineEdit; };
-template <> struct ClassOf<Kind::Frame> { using type = QFrame; };
-template <> struct ClassOf<Kind::ListBox> { using type = daywheel::ListBox; };
-template <> struct ClassOf<Kind::EditBox> { using type = daywheel::EditBox; };
-template <> struct ClassOf<Kind::Button> { using type = QPushButton; };
-template <> struct ClassOf<Kind::FacedButton> { using type = QPushButton; };
-template <> struct ClassOf<Kind::Picture> { using type = daywheel::ClockFace; };
-template <> struct ClassOf<Kind::Timer> { using type = QTimer; };
+template <> struct ClassOf<Kind::Label> {
+    using type = QLabel;
+};
+template <> struct ClassOf<Kind::GridKeys> {
+    using type = daywheel::GridKeys;
+};
+template <> struct ClassOf<Kind::HiddenTextBox> {
+    using type = QLineEdit;
+};
+template <> struct ClassOf<Kind::Frame> {
+    using type = QFrame;
+};
+template <> struct ClassOf<Kind::ListBox> {
+    using type = daywheel::ListBox;
+};
+template <> struct ClassOf<Kind::EditBox> {
+    using type = daywheel::EditBox;
+};
+template <> struct ClassOf<Kind::Button> {
+    using type = QPushButton;
+};
+template <> struct ClassOf<Kind::FacedButton> {
+    using type = QPushButton;
+};
+template <> struct ClassOf<Kind::Picture> {
+    using type = daywheel::ClockFace;
+};
+template <> struct ClassOf<Kind::Timer> {
+    using type = QTimer;
+};
 
-template <Id id>
-using ClassFor = typename ClassOf<row(id).kind>::type;
+template <Id id> using ClassFor = typename ClassOf<row(id).kind>::type;
 
 }  // namespace daywheel::layout

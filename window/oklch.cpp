@@ -26,9 +26,8 @@ constexpr double kLinearToLms[3][3] = {{0.4122214708, 0.5363325363, 0.0514459929
 constexpr double kLmsToLab[3][3] = {{0.2104542553, 0.7936177850, -0.0040720468},
                                     {1.9779984951, -2.4285922050, 0.4505937099},
                                     {0.0259040371, 0.7827717662, -0.8086757660}};
-constexpr double kLabToLms[3][3] = {{1.0, 0.3963377774, 0.2158037573},
-                                    {1.0, -0.1055613458, -0.0638541728},
-                                    {1.0, -0.0894841775, -1.2914855480}};
+constexpr double kLabToLms[3][3] = {
+    {1.0, 0.3963377774, 0.2158037573}, {1.0, -0.1055613458, -0.0638541728}, {1.0, -0.0894841775, -1.2914855480}};
 constexpr double kLmsToLinear[3][3] = {{4.0767416621, -3.3077115913, 0.2309699292},
                                        {-1.2684380046, 2.6097574011, -0.3413193965},
                                        {-0.0041960863, -0.7034186147, 1.7076147010}};
@@ -62,7 +61,8 @@ Srgb toSrgb(const OkLch &colour)
 {
     const double a = colour.C * std::cos(colour.h / kDegrees), b = colour.C * std::sin(colour.h / kDegrees);
     const Vec root = times(kLabToLms, {colour.L, a, b});
-    const Vec linear = times(kLmsToLinear, {root.x * root.x * root.x, root.y * root.y * root.y, root.z * root.z * root.z});
+    const Vec linear =
+        times(kLmsToLinear, {root.x * root.x * root.x, root.y * root.y * root.y, root.z * root.z * root.z});
     return {fromLinear(linear.x), fromLinear(linear.y), fromLinear(linear.z)};
 }
 

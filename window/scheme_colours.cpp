@@ -20,15 +20,22 @@ using layout::Kind;
 std::optional<QPalette::ColorRole> roleOf(Colour colour)
 {
     switch (colour) {
-    case Colour::Highlight: return QPalette::Highlight;
-    case Colour::HighlightText: return QPalette::HighlightedText;
-    case Colour::TitleBarText: return QPalette::HighlightedText;
-    case Colour::Light: return QPalette::Light;
-    case Colour::WindowText: return QPalette::WindowText;
-    case Colour::ButtonText: return QPalette::ButtonText;
+    case Colour::Highlight:
+        return QPalette::Highlight;
+    case Colour::HighlightText:
+        return QPalette::HighlightedText;
+    case Colour::TitleBarText:
+        return QPalette::HighlightedText;
+    case Colour::Light:
+        return QPalette::Light;
+    case Colour::WindowText:
+        return QPalette::WindowText;
+    case Colour::ButtonText:
+        return QPalette::ButtonText;
     case Colour::Default:
     case Colour::WindowGrey:
-    case Colour::Dial: break;
+    case Colour::Dial:
+        break;
     }
     return std::nullopt;
 }
@@ -80,8 +87,8 @@ QColor readableOn(const QColor &ink, const QColor &ground, double least)
         return ink;
     // Away from the ground, unless even black (or white) that way would not stand out enough.
     const bool lighterGround = luminance(ground) > luminance(ink);
-    const bool darker = lighterGround ? contrastRatio(Qt::black, ground) >= least
-                                      : contrastRatio(Qt::white, ground) < least;
+    const bool darker =
+        lighterGround ? contrastRatio(Qt::black, ground) >= least : contrastRatio(Qt::white, ground) < least;
     const OkLch start = toOkLch({ink.redF(), ink.greenF(), ink.blueF()});
     constexpr double kStep = 0.001;  // of lightness: below what the eye tells apart
     for (int i = 1; i <= 1000; ++i) {
@@ -111,9 +118,12 @@ Pairing pairingOf(const layout::Control &c)
     switch (c.kind) {
     case Kind::Label:
         return {orElse(c.textColour, Colour::WindowText), orElse(c.background, groundIn(c.in)), kTextContrast};
-    case Kind::FacedButton: return {orElse(c.textColour, Colour::ButtonText), c.background, kTextContrast};
-    case Kind::Line: return {c.textColour, c.background, kGraphicContrast};
-    default: return {};
+    case Kind::FacedButton:
+        return {orElse(c.textColour, Colour::ButtonText), c.background, kTextContrast};
+    case Kind::Line:
+        return {c.textColour, c.background, kGraphicContrast};
+    default:
+        return {};
     }
 }
 

@@ -1,11 +1,11 @@
 // A Form1 on the offscreen platform with a fake clock and a recording message box.
 #pragma once
 
-#include "doubles/fake_clock.h"
-#include "doubles/recording_message_box.h"
 #include "calendar/cell_colours.h"
 #include "controls/day_cell.h"
 #include "controls/event_boxes.h"
+#include "doubles/fake_clock.h"
+#include "doubles/recording_message_box.h"
 #include "window/form1.h"
 #include "window/layout.h"
 
@@ -26,8 +26,7 @@ struct FormFixture {
         QVERIFY2(QTest::qWaitForWindowExposed(form.get()), "the window never showed");
     }
 
-    template <typename T = QWidget>
-    T *find(const QString &name) const
+    template <typename T = QWidget> T *find(const QString &name) const
     {
         T *w = form->findChild<T *>(name);
         if (!w)

@@ -1,8 +1,8 @@
 // What a screen reader finds in the window: the accessible tree as Qt hands it
 // to AT-SPI, read through QAccessible.
 #include "calendar_steps.h"
-#include "form_fixture.h"
 #include "controls/message_box.h"
+#include "form_fixture.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -27,7 +27,10 @@ QAccessibleInterface *accessible(QObject *o)
     return iface;
 }
 
-QString spokenName(QObject *o) { return accessible(o)->text(QAccessible::Name); }
+QString spokenName(QObject *o)
+{
+    return accessible(o)->text(QAccessible::Name);
+}
 
 // Every event Qt would pass on to assistive technology, while a test runs.
 QList<QAccessibleEvent *> *g_events = nullptr;
@@ -43,11 +46,11 @@ void recordEvent(QAccessibleEvent *event)
     if (event->type() == QAccessible::Announcement)
         *g_announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #endif
-    if (event->type() == QAccessible::ObjectShow && event->object()
-        && event->object()->objectName() == QLatin1String("Announcement")) {
+    if (event->type() == QAccessible::ObjectShow && event->object() &&
+        event->object()->objectName() == QLatin1String("Announcement")) {
         QAccessibleInterface *iface = event->accessibleInterface();
         *g_announced << (iface && iface->role() == QAccessible::Notification ? iface->text(QAccessible::Name)
-                                                                               : QStringLiteral("(no notification)"));
+                                                                             : QStringLiteral("(no notification)"));
     }
     // The event lives on the sender's stack: keep the facts, not the event.
     if (event->type() == QAccessible::TextUpdated) {
@@ -248,12 +251,24 @@ void TestAccessibility::boxesGiveTheirTextToRead_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
     // After one tick at 10:15:00.
-    QTest::newRow("month") << "Combo1" << "Month" << "MARCH";
-    QTest::newRow("year") << "Combo2" << "Year" << "2024";
-    QTest::newRow("hour") << "Combo3" << "Hour" << "10";
-    QTest::newRow("minute") << "Combo4" << "Minute" << "15";
-    QTest::newRow("second") << "Combo5" << "Second" << "0";
-    QTest::newRow("half of the day") << "Combo6" << "AM or PM" << "AM";
+    QTest::newRow("month") << "Combo1"
+                           << "Month"
+                           << "MARCH";
+    QTest::newRow("year") << "Combo2"
+                          << "Year"
+                          << "2024";
+    QTest::newRow("hour") << "Combo3"
+                          << "Hour"
+                          << "10";
+    QTest::newRow("minute") << "Combo4"
+                            << "Minute"
+                            << "15";
+    QTest::newRow("second") << "Combo5"
+                            << "Second"
+                            << "0";
+    QTest::newRow("half of the day") << "Combo6"
+                                     << "AM or PM"
+                                     << "AM";
 }
 
 // AT-SPI hands on a value only as a number, so a reader gets the box's text
@@ -279,8 +294,9 @@ void TestAccessibility::boxesGiveTheirTextToRead()
 
     // The first character is where the box shows it, so a reader's pointer finds it.
     const QRect first = text->characterRect(0);
-    QVERIFY2(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(first),
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height())));
+    QVERIFY2(
+        QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(first),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height())));
     if (!qobject_cast<EditBox *>(box))  // an edit field's geometry is its own line edit's
         QCOMPARE(text->offsetAtPoint(first.center()), 0);
     QVERIFY(text->characterRect(int(shown.size())).isEmpty());
@@ -293,7 +309,8 @@ void TestAccessibility::aBoxNamesItsChosenEntry_data()
     QTest::addColumn<QString>("chosen");  // empty: no entry is chosen
     QTest::newRow("month") << "Combo1" << QString() << "MARCH";
     QTest::newRow("year") << "Combo2" << QString() << "2024";
-    QTest::newRow("a year typed that is no entry") << "Combo2" << "020" << QString();
+    QTest::newRow("a year typed that is no entry") << "Combo2"
+                                                   << "020" << QString();
     QTest::newRow("hour") << "Combo3" << QString() << "10";
     QTest::newRow("half of the day") << "Combo6" << QString() << "AM";
 }
@@ -335,10 +352,19 @@ void TestAccessibility::aNewTextIsAnnounced_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("a list-only box") << "Combo1" << "APRIL" << "MARCH" << "APRIL";
-    QTest::newRow("an editable box") << "Combo2" << "2025" << "2024" << "2025";
+    QTest::newRow("a list-only box") << "Combo1"
+                                     << "APRIL"
+                                     << "MARCH"
+                                     << "APRIL";
+    QTest::newRow("an editable box") << "Combo2"
+                                     << "2025"
+                                     << "2024"
+                                     << "2025";
     // The year check puts back the last accepted year: the edit field never shows the letter.
-    QTest::newRow("a text put back") << "Combo2" << "2024x" << "2024" << "2024";
+    QTest::newRow("a text put back") << "Combo2"
+                                     << "2024x"
+                                     << "2024"
+                                     << "2024";
 }
 
 // A reader that has read a box's text hears of each new text it shows, once
@@ -373,10 +399,14 @@ void TestAccessibility::aBoxTellsNoSelectionAsTheFocusComesAndGoes_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("before");  // the control the focus comes from and goes back to
-    QTest::newRow("year") << "Combo2" << "Command4";
-    QTest::newRow("hour") << "Combo3" << "Command5";
-    QTest::newRow("minute") << "Combo4" << "Combo3";
-    QTest::newRow("second") << "Combo5" << "Combo4";
+    QTest::newRow("year") << "Combo2"
+                          << "Command4";
+    QTest::newRow("hour") << "Combo3"
+                          << "Command5";
+    QTest::newRow("minute") << "Combo4"
+                            << "Combo3";
+    QTest::newRow("second") << "Combo5"
+                            << "Combo4";
 }
 
 // Tabbing into an editable box selects its text, and leaving drops the
@@ -613,9 +643,12 @@ void TestAccessibility::labelsNameWhatTheyDescribe_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("control");
-    QTest::newRow("the time text, the face") << "Label15" << "Image1";
-    QTest::newRow("\"Today \", its frame") << "Label9" << "Frame2";
-    QTest::newRow("today's date, its frame") << "Label10" << "Frame2";
+    QTest::newRow("the time text, the face") << "Label15"
+                                             << "Image1";
+    QTest::newRow("\"Today \", its frame") << "Label9"
+                                           << "Frame2";
+    QTest::newRow("today's date, its frame") << "Label10"
+                                             << "Frame2";
 }
 
 // The time text and the today line are the labels of what they describe, both
@@ -628,9 +661,8 @@ void TestAccessibility::labelsNameWhatTheyDescribe()
     QAccessibleInterface *labelFace = accessible(f->find(label));
     QAccessibleInterface *controlFace = accessible(f->find(control));
     const auto holds = [](const QList<QPair<QAccessibleInterface *, QAccessible::Relation>> &related,
-                          QAccessibleInterface *other, QAccessible::Relation relation) {
-        return related.contains(qMakePair(other, relation));
-    };
+                          QAccessibleInterface *other,
+                          QAccessible::Relation relation) { return related.contains(qMakePair(other, relation)); };
     QVERIFY(holds(controlFace->relations(QAccessible::Label), labelFace, QAccessible::Label));
     QVERIFY(holds(labelFace->relations(QAccessible::Labelled), controlFace, QAccessible::Labelled));
     if (control == u"Frame2")
@@ -650,8 +682,8 @@ void TestAccessibility::aResultIsAnnouncedOnce_data()
     QTest::newRow("year <") << "Command1" << QStringList{"March 2023"};
     QTest::newRow("a year picked from the list") << "Down in Combo2" << QStringList{"March 2025"};
     QTest::newRow("a day selected") << "cell 16" << QStringList{"12 March 2024 selected"};
-    QTest::newRow("the selected day again") << "cell 16 twice"
-                                            << QStringList{"12 March 2024 selected", "12 March 2024 selected"};
+    QTest::newRow("the selected day again")
+        << "cell 16 twice" << QStringList{"12 March 2024 selected", "12 March 2024 selected"};
     // Today's cell takes no mark, and says why; a blank cell holds no day: the page does not change.
     QTest::newRow("today's cell") << "cell 9" << QStringList{"Today, already the date"};
     QTest::newRow("a blank cell") << "cell 0" << QStringList{};
@@ -661,15 +693,14 @@ void TestAccessibility::aResultIsAnnouncedOnce_data()
     QTest::newRow("a year typed, then Enter") << "type 1979, Enter" << QStringList{"March 1979"};
     QTest::newRow("a year typed, then Tab") << "type 1979, Tab" << QStringList{"March 1979"};
     // The clock stops as a time field takes the focus, and runs again on Escape.
-    QTest::newRow("Escape in a time field") << "Escape in Combo4"
-                                            << QStringList{"Clock stopped; set the time or press Escape",
-                                                           "Clock running again, 10:15:00"};
+    QTest::newRow("Escape in a time field")
+        << "Escape in Combo4"
+        << QStringList{"Clock stopped; set the time or press Escape", "Clock running again, 10:15:00"};
     // Orca 48, with Qt 6.8, reads the list box's new text itself; Orca 43 needs it told.
     QTest::newRow("Down in the AM/PM box")
         << "Down in Combo6"
-        << (QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-                ? QStringList{"Clock stopped; set the time or press Escape", "PM"}
-                : QStringList{"Clock stopped; set the time or press Escape"});
+        << (QT_VERSION < QT_VERSION_CHECK(6, 8, 0) ? QStringList{"Clock stopped; set the time or press Escape", "PM"}
+                                                   : QStringList{"Clock stopped; set the time or press Escape"});
     QTest::newRow("a tick") << "tick" << QStringList{};
 }
 
@@ -775,15 +806,14 @@ void TestAccessibility::theFirstTickTellsTheDateAndTime()
 {
     announcements.clear();
     tick(*f);
-    const QString shown = f->label("Label9")->text() + f->label("Label10")->text() + QStringLiteral(", ")
-                          + f->label("Label15")->text();
+    const QString shown =
+        f->label("Label9")->text() + f->label("Label10")->text() + QStringLiteral(", ") + f->label("Label15")->text();
     QVERIFY(shown.contains(QStringLiteral("10:15:00")));
     QCOMPARE(announcements, QStringList{shown});
     f->clock.advance(1000);
     tick(*f);
     QCOMPARE(announcements, QStringList{shown});
 }
-
 
 QTEST_MAIN(TestAccessibility)
 
@@ -801,7 +831,8 @@ void TestAccessibility::aTickSaysOnlyWhatMoved_data()
     QTest::newRow("the next second") << at(2024, 3, 5, 10, 15, 30) << 1000 << second;
     // The hour field is written 14 and then 2 on every tick: it shows no change.
     QTest::newRow("the next second, afternoon") << at(2024, 3, 5, 14, 5, 9) << 1000 << second;
-    QTest::newRow("the next minute") << at(2024, 3, 5, 10, 15, 59) << 1000 << second + QStringList{QStringLiteral("Combo4")};
+    QTest::newRow("the next minute") << at(2024, 3, 5, 10, 15, 59) << 1000
+                                     << second + QStringList{QStringLiteral("Combo4")};
 }
 
 void TestAccessibility::aTickSaysOnlyWhatMoved()

@@ -117,14 +117,14 @@ void TestCalendarPage::aTickIntoANewDayRedrawsThePage_data()
     const QStringList march = pageCaptions(5, 31), april = pageCaptions(1, 30);
     QTest::newRow("5 to 6 March") << at(2024, 3, 5, 23, 59, 59) << 0 << false << march << QList<int>{10}
                                   << QList<int>{};
-    QTest::newRow("a marked day stays marked") << at(2024, 3, 5, 23, 59, 59) << 20 << false << march
-                                               << QList<int>{10} << QList<int>{24};
-    QTest::newRow("the marked day becomes today") << at(2024, 3, 5, 23, 59, 59) << 6 << false << march
-                                                  << QList<int>{10} << QList<int>{};
-    QTest::newRow("31 March to 1 April: March stays") << at(2024, 3, 31, 23, 59, 59) << 0 << false << march
-                                                      << QList<int>{} << QList<int>{};
-    QTest::newRow("31 March to 1 April, April shown") << at(2024, 3, 31, 23, 59, 59) << 0 << true << april
-                                                      << QList<int>{1} << QList<int>{};
+    QTest::newRow("a marked day stays marked")
+        << at(2024, 3, 5, 23, 59, 59) << 20 << false << march << QList<int>{10} << QList<int>{24};
+    QTest::newRow("the marked day becomes today")
+        << at(2024, 3, 5, 23, 59, 59) << 6 << false << march << QList<int>{10} << QList<int>{};
+    QTest::newRow("31 March to 1 April: March stays")
+        << at(2024, 3, 31, 23, 59, 59) << 0 << false << march << QList<int>{} << QList<int>{};
+    QTest::newRow("31 March to 1 April, April shown")
+        << at(2024, 3, 31, 23, 59, 59) << 0 << true << april << QList<int>{1} << QList<int>{};
 }
 
 void TestCalendarPage::aTickIntoANewDayRedrawsThePage()
@@ -228,10 +228,18 @@ void TestCalendarPage::fractionalAndHugeYearsDrawAtOnce_data()
     QTest::addColumn<QString>("typed");      // typed into the emptied box
     QTest::addColumn<QString>("insertion");  // then typed after the first character
     QTest::addColumn<QString>("year");
-    QTest::newRow("2.5") << "25" << "." << "2.5";
-    QTest::newRow("9e99") << "999" << "e" << "9e99";
-    QTest::newRow("1e10") << "110" << "e" << "1e10";
-    QTest::newRow("0.5") << "05" << "." << "0.5";
+    QTest::newRow("2.5") << "25"
+                         << "."
+                         << "2.5";
+    QTest::newRow("9e99") << "999"
+                          << "e"
+                          << "9e99";
+    QTest::newRow("1e10") << "110"
+                          << "e"
+                          << "1e10";
+    QTest::newRow("0.5") << "05"
+                         << "."
+                         << "0.5";
 }
 
 void TestCalendarPage::fractionalAndHugeYearsDrawAtOnce()

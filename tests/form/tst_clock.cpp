@@ -167,8 +167,8 @@ void TestClock::faceShowsThePicture()
     FakeClock clock(at(2024, 3, 5, 10, 15, 30));
     RecordingMessageBox messages;
     Form1 form(clock, messages);
-    const QImage jpeg = QImage(QStringLiteral(DAYWHEEL_SOURCE_DIR "/assets/clock_face.jpg"))
-                            .convertToFormat(QImage::Format_RGB32);
+    const QImage jpeg =
+        QImage(QStringLiteral(DAYWHEEL_SOURCE_DIR "/assets/clock_face.jpg")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!jpeg.isNull());
     const QImage shown = image1(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), jpeg.size());
@@ -189,8 +189,10 @@ void TestClock::loadPreparesTheClockUnshown()
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label15"))->text(), QString());
     QCOMPARE(form.findChild<ListBox *>(QStringLiteral("Combo6"))->currentIndex(), -1);
     // The lists are filled, and the fields still show their created texts.
-    const struct { const char *field; int first, last; } lists[] = {
-        {"Combo3", 1, 12}, {"Combo4", 0, 59}, {"Combo5", 0, 59}};
+    const struct {
+        const char *field;
+        int first, last;
+    } lists[] = {{"Combo3", 1, 12}, {"Combo4", 0, 59}, {"Combo5", 0, 59}};
     for (const auto &list : lists) {
         auto *field = form.findChild<EditBox *>(QString::fromLatin1(list.field));
         QCOMPARE(field->text(), QString::fromLatin1(list.field));
@@ -306,7 +308,7 @@ void TestClock::aTickRepaintsOnlyWhatMoved()
 void TestClock::aTickRepaintsNothingElse_data()
 {
     QTest::addColumn<QDateTime>("start");
-    QTest::addColumn<int>("later");  // ms from the first tick to the second
+    QTest::addColumn<int>("later");           // ms from the first tick to the second
     QTest::addColumn<QStringList>("fields");  // the fields whose text changes
     QTest::newRow("the same second") << at(2024, 3, 5, 10, 15, 30) << 470 << QStringList();
     QTest::newRow("the same second, afternoon") << at(2024, 3, 5, 14, 5, 9) << 470 << QStringList();
@@ -335,7 +337,8 @@ void TestClock::aTickRepaintsNothingElse()
     tick(*f.form);
     QTest::qWait(50);
     if (fields.isEmpty()) {
-        QVERIFY2(spy.painted.isEmpty(), qPrintable(QStringLiteral("painted %1 rectangles").arg(spy.painted.rectCount())));
+        QVERIFY2(spy.painted.isEmpty(),
+                 qPrintable(QStringLiteral("painted %1 rectangles").arg(spy.painted.rectCount())));
         return;
     }
     for (ClockFace::Hand hand : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour})
@@ -380,8 +383,7 @@ void TestClock::checksTypedTexts_data()
     QTest::newRow("second letter") << "Combo5" << QStringList{"s"} << "9";
     QTest::newRow("second lone minus") << "Combo5" << QStringList{"-"} << "9";
     // -10000 fits the 16-bit second, -100000 does not.
-    QTest::newRow("second far below zero")
-        << "Combo5" << QStringList{"1", "<Home>", "-", "<End>", "00000"} << "-10000";
+    QTest::newRow("second far below zero") << "Combo5" << QStringList{"1", "<Home>", "-", "<End>", "00000"} << "-10000";
 }
 
 void TestClock::checksTypedTexts()
@@ -400,10 +402,14 @@ void TestClock::focusStopsTheClockUntilSetTheTime_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("from");  // the control the focus leaves, by the key
     QTest::addColumn<int>("key");       // 0: a mouse click into the field
-    QTest::newRow("hour, Tab from Set as current date") << "Combo3" << "Command5" << int(Qt::Key_Tab);
-    QTest::newRow("minute, clicked") << "Combo4" << "" << 0;
-    QTest::newRow("second, clicked") << "Combo5" << "" << 0;
-    QTest::newRow("AM/PM, Shift+Tab from Set the time") << "Combo6" << "Command6" << int(Qt::Key_Backtab);
+    QTest::newRow("hour, Tab from Set as current date") << "Combo3"
+                                                        << "Command5" << int(Qt::Key_Tab);
+    QTest::newRow("minute, clicked") << "Combo4"
+                                     << "" << 0;
+    QTest::newRow("second, clicked") << "Combo5"
+                                     << "" << 0;
+    QTest::newRow("AM/PM, Shift+Tab from Set the time") << "Combo6"
+                                                        << "Command6" << int(Qt::Key_Backtab);
 }
 
 void TestClock::focusStopsTheClockUntilSetTheTime()
@@ -441,7 +447,7 @@ void TestClock::setsTheFieldsTime_data()
     QTest::addColumn<QTime>("ticked");
     QTest::addColumn<QString>("field");  // empty: no edit
     QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<int>("amPmKey");    // 0, or Up / Down in the AM/PM field
+    QTest::addColumn<int>("amPmKey");  // 0, or Up / Down in the AM/PM field
     QTest::addColumn<QTime>("set");
     const QStringList none;
     QTest::newRow("2:5:9PM") << QTime(14, 5, 9) << "" << none << 0 << QTime(14, 5, 9);
@@ -449,11 +455,11 @@ void TestClock::setsTheFieldsTime_data()
     QTest::newRow("midnight, 0:0:0AM") << QTime(0, 0, 0) << "" << none << 0 << QTime(0, 0, 0);
     QTest::newRow("0:30:15AM") << QTime(0, 30, 15) << "" << none << 0 << QTime(0, 30, 15);
     QTest::newRow("11:59:59PM") << QTime(23, 59, 50) << "Combo5" << QStringList{"59"} << 0 << QTime(23, 59, 59);
-    QTest::newRow("hour 7 and AM chosen") << QTime(14, 5, 9) << "Combo3" << QStringList{"7"} << int(Qt::Key_Up)
-                                          << QTime(7, 5, 9);
+    QTest::newRow("hour 7 and AM chosen")
+        << QTime(14, 5, 9) << "Combo3" << QStringList{"7"} << int(Qt::Key_Up) << QTime(7, 5, 9);
     QTest::newRow("PM chosen in the morning") << QTime(9, 0, 0) << "" << none << int(Qt::Key_Down) << QTime(21, 0, 0);
-    QTest::newRow("12 AM is midnight's hour") << QTime(9, 30, 0) << "Combo3" << QStringList{"12"} << 0
-                                              << QTime(0, 30, 0);
+    QTest::newRow("12 AM is midnight's hour")
+        << QTime(9, 30, 0) << "Combo3" << QStringList{"12"} << 0 << QTime(0, 30, 0);
     QTest::newRow("0 PM is noon's hour") << QTime(14, 5, 9) << "Combo3" << QStringList{"0"} << 0 << QTime(12, 5, 9);
     QTest::newRow("second emptied") << QTime(14, 5, 9) << "Combo5" << QStringList{"<Backspace>"} << 0
                                     << QTime(14, 5, 0);
@@ -547,13 +553,15 @@ void TestClock::aTimeWhereTheClocksChange_data()
     };
     // 01:00 CEST; the hour from 02:00 comes twice, first in summer time.
     QTest::newRow("Berlin 27 October, 2:30 AM in summer time")
-        << QByteArray("Europe/Berlin") << utc(10, 26, 23, 0) << "2" << "30" << utc(10, 27, 0, 30);
+        << QByteArray("Europe/Berlin") << utc(10, 26, 23, 0) << "2"
+        << "30" << utc(10, 27, 0, 30);
     // 01:00 CET; the clocks go from 02:00 to 03:00.
-    QTest::newRow("Berlin 31 March, 2:30 AM skipped")
-        << QByteArray("Europe/Berlin") << utc(3, 31, 0, 0) << "2" << "30" << QDateTime();
+    QTest::newRow("Berlin 31 March, 2:30 AM skipped") << QByteArray("Europe/Berlin") << utc(3, 31, 0, 0) << "2"
+                                                      << "30" << QDateTime();
     // 01:00 +10:30; the clocks go from 02:00 to 02:30.
     QTest::newRow("Lord Howe 6 October, 2:15 AM skipped")
-        << QByteArray("Australia/Lord_Howe") << utc(10, 5, 14, 30) << "2" << "15" << QDateTime();
+        << QByteArray("Australia/Lord_Howe") << utc(10, 5, 14, 30) << "2"
+        << "15" << QDateTime();
 }
 
 void TestClock::aTimeWhereTheClocksChange()
@@ -600,8 +608,9 @@ void TestClock::aTimeNotSetIsShownAndTheClockRunsOn_data()
                                    << "The system clock was not changed: \"-3:5:9PM\" is not a time of day.";
     QTest::newRow("fractional second") << "Combo5" << QStringList{"7.5"} << ""
                                        << "The system clock was not changed: \"2:5:7.5PM\" is not a time of day.";
-    QTest::newRow("refused by the system") << "Combo3" << QStringList{} << "The system clock was not changed: automatic time synchronisation is on."
-                                           << "The system clock was not changed: automatic time synchronisation is on.";
+    QTest::newRow("refused by the system")
+        << "Combo3" << QStringList{} << "The system clock was not changed: automatic time synchronisation is on."
+        << "The system clock was not changed: automatic time synchronisation is on.";
 }
 
 void TestClock::aTimeNotSetIsShownAndTheClockRunsOn()
@@ -675,8 +684,8 @@ void TestClock::aTickReadsTheClockOnce()
     QVERIFY(shown.isValid());
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label15"))->text(), cTime(shown));
     const double second = radians(6.0 * shown.second());
-    const QPointF miss = image1(form)->hand(ClockFace::Minute).end
-                         - handEnd(kMinuteHand, radians(6.0 * shown.minute()) + second / 60);
+    const QPointF miss =
+        image1(form)->hand(ClockFace::Minute).end - handEnd(kMinuteHand, radians(6.0 * shown.minute()) + second / 60);
     QVERIFY(std::hypot(miss.x(), miss.y()) < 0.01);  // the end point is kept in single precision
 }
 
@@ -786,7 +795,8 @@ void TestClock::automaticTimeOn_data()
     QTest::addColumn<QString>("turnOffRefusal");
     QTest::newRow("cancelled") << false << "";
     QTest::newRow("turned off and set") << true << "";
-    QTest::newRow("turning off refused") << true << "The system clock was not changed: you are not authorised to change it.";
+    QTest::newRow("turning off refused") << true
+                                         << "The system clock was not changed: you are not authorised to change it.";
 }
 
 void TestClock::automaticTimeOn()
@@ -807,7 +817,9 @@ void TestClock::automaticTimeOn()
     QCOMPARE(f.messages.buttons, (QStringList{"Turn off and set", "Cancel"}));
     QCOMPARE(f.clock.automaticSyncTurnedOff, turnOff ? 1 : 0);
     // Set so, the user is told how to have automatic time back.
-    const QStringList told = setIt ? QStringList{automaticSyncTurnedOff()} : !turnOff ? QStringList{} : QStringList{turnOffRefusal};
+    const QStringList told = setIt      ? QStringList{automaticSyncTurnedOff()}
+                             : !turnOff ? QStringList{}
+                                        : QStringList{turnOffRefusal};
     QCOMPARE(f.messages.prompts, told);
     QCOMPARE(f.clock.now(), setIt ? at(2024, 3, 5, 19, 5, 9) : at(2024, 3, 5, 14, 6, 9));
     QVERIFY(timer1(*f.form)->isActive());

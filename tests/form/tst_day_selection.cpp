@@ -341,7 +341,8 @@ void TestDaySelection::automaticTimeOn_data()
     QTest::addColumn<QString>("turnOffRefusal");
     QTest::newRow("cancelled") << false << "";
     QTest::newRow("turned off and set") << true << "";
-    QTest::newRow("turning off refused") << true << "The system clock was not changed: the authorisation was cancelled.";
+    QTest::newRow("turning off refused") << true
+                                         << "The system clock was not changed: the authorisation was cancelled.";
 }
 
 void TestDaySelection::automaticTimeOn()
@@ -362,7 +363,9 @@ void TestDaySelection::automaticTimeOn()
     QCOMPARE(f.messages.questions, QStringList{automaticSyncQuestion()});
     QCOMPARE(f.clock.automaticSyncTurnedOff, turnOff ? 1 : 0);
     // Set so, the user is told how to have automatic time back.
-    const QStringList told = setIt ? QStringList{automaticSyncTurnedOff()} : !turnOff ? QStringList{} : QStringList{turnOffRefusal};
+    const QStringList told = setIt      ? QStringList{automaticSyncTurnedOff()}
+                             : !turnOff ? QStringList{}
+                                        : QStringList{turnOffRefusal};
     QCOMPARE(f.messages.prompts, told);
     if (setIt) {
         QCOMPARE(f.clock.now(), at(2005, 3, 12, 10, 16, 30));
@@ -401,10 +404,9 @@ void TestDaySelection::theKeyboardMarksADay_data()
 {
     QTest::addColumn<int>("clicked");  // marked with the mouse first, or -1
     QTest::addColumn<QList<int>>("keys");
-    QTest::addColumn<int>("ring");     // where the ring ends
-    QTest::addColumn<int>("marked");   // the red cell afterwards, or -1
-    const int space = Qt::Key_Space, left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up,
-              down = Qt::Key_Down;
+    QTest::addColumn<int>("ring");    // where the ring ends
+    QTest::addColumn<int>("marked");  // the red cell afterwards, or -1
+    const int space = Qt::Key_Space, left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up, down = Qt::Key_Down;
     QTest::newRow("starts on today") << -1 << QList<int>{} << 9 << -1;
     QTest::newRow("starts on the marked day") << 20 << QList<int>{} << 20 << 20;
     QTest::newRow("right and space") << -1 << QList<int>{right, space} << 10 << 10;
@@ -462,7 +464,8 @@ void TestDaySelection::theRingStaysWhenTheWindowComesBack_data()
     QTest::addColumn<int>("back");  // the reason it came back
     QTest::addColumn<int>("ring");
     // Right twice from today (cell 9): the ring on cell 11.
-    QTest::newRow("another window, and back") << int(Qt::ActiveWindowFocusReason) << int(Qt::ActiveWindowFocusReason) << 11;
+    QTest::newRow("another window, and back")
+        << int(Qt::ActiveWindowFocusReason) << int(Qt::ActiveWindowFocusReason) << 11;
     QTest::newRow("a popup, and back") << int(Qt::PopupFocusReason) << int(Qt::PopupFocusReason) << 11;
     // A new entry by the keyboard starts again on today.
     QTest::newRow("Tab away, Shift+Tab back") << int(Qt::TabFocusReason) << int(Qt::BacktabFocusReason) << 9;

@@ -73,7 +73,7 @@ void TestEventBoxes::setTextRaisesChangeNestedInsideTheWrite()
     connect(edit, &EditBox::changed, this, [&] { seen << edit->text(); });
     edit->setText(QStringLiteral("1999"));
     QCOMPARE(seen, QStringList{"1999"});  // raised before setText returned
-    QCOMPARE(edit->currentIndex(), 0);     // a write is no choice from the list
+    QCOMPARE(edit->currentIndex(), 0);    // a write is no choice from the list
 }
 
 // A write of the text the box already shows is left out only where it would change
@@ -81,8 +81,8 @@ void TestEventBoxes::setTextRaisesChangeNestedInsideTheWrite()
 void TestEventBoxes::rewritingTheSameTextStillResetsTheEdit_data()
 {
     QTest::addColumn<bool>("focused");
-    QTest::addColumn<bool>("typed");   // typed, so undo is available
-    QTest::addColumn<int>("cursor");   // -1: select all
+    QTest::addColumn<bool>("typed");  // typed, so undo is available
+    QTest::addColumn<int>("cursor");  // -1: select all
     QTest::newRow("unfocused, written by code") << false << false << 4;
     QTest::newRow("unfocused, cursor moved") << false << false << 1;
     QTest::newRow("unfocused, selected") << false << false << -1;
@@ -183,7 +183,7 @@ void TestEventBoxes::editBoxGotFocusOncePerFocusChange()
     QSignalSpy listFocus(list, &ListBox::gotFocus);
     QTest::keyClick(other, Qt::Key_Backtab);  // other -> list
     QCOMPARE(listFocus.count(), 1);
-    QTest::keyClick(list, Qt::Key_Backtab);   // list -> edit
+    QTest::keyClick(list, Qt::Key_Backtab);  // list -> edit
     QCOMPARE(focus.count(), 1);
     QTest::mouseClick(edit->lineEdit(), Qt::LeftButton);  // already focused
     QCOMPARE(focus.count(), 1);

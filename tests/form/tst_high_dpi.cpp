@@ -122,7 +122,11 @@ void TestHighDpi::buttonTextsFitTheirButtons()
                             .adjusted(qCeil(ratio), 0, -qCeil(ratio), 0);
     QVERIFY2(clear.left() <= ink.left() && ink.right() <= clear.right(),
              qPrintable(QStringLiteral("at %1 the text spans device pixels %2 to %3, the button's contents %4 to %5")
-                            .arg(ratio).arg(ink.left()).arg(ink.right()).arg(clear.left()).arg(clear.right())));
+                            .arg(ratio)
+                            .arg(ink.left())
+                            .arg(ink.right())
+                            .arg(clear.left())
+                            .arg(clear.right())));
 }
 
 QTEST_MAIN(TestHighDpi)

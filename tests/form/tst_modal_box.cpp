@@ -93,13 +93,15 @@ void TestModalBox::standsCentredInFrontInsideTheWindow()
         QVERIFY(!shown.box->isWindow());
         QCOMPARE(shown.box->window(), &owner.window);
         placed = QRect(shown.box->mapTo(&owner.window, QPoint(0, 0)), shown.box->size());
-        inFront = owner.window.childAt(placed.center()) && shown.sheet->isAncestorOf(owner.window.childAt(placed.center()))
-            && shown.sheet->geometry() == owner.window.rect();
+        inFront = owner.window.childAt(placed.center()) &&
+                  shown.sheet->isAncestorOf(owner.window.childAt(placed.center())) &&
+                  shown.sheet->geometry() == owner.window.rect();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     QVERIFY(inFront);
     const QPoint off = placed.center() - owner.window.rect().center();
-    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(QStringLiteral("off centre by %1, %2").arg(off.x()).arg(off.y())));
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+             qPrintable(QStringLiteral("off centre by %1, %2").arg(off.x()).arg(off.y())));
 }
 
 // A service's error name of 243 characters, cut to 100, has no space to wrap at: the
@@ -108,14 +110,19 @@ void TestModalBox::aLongWordStaysInsideTheWindow()
 {
     Owner owner;
     QRect card;
-    runSheet(owner, Kind::Message, [&](const Shown &shown) {
-        const QWidget *frame = shown.box->parentWidget();
-        card = QRect(frame->mapTo(&owner.window, QPoint(0, 0)), frame->size());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }, QStringLiteral("The system clock was not changed: the system's time service answered org.example.")
-                 + QString(87, u'A') + QStringLiteral("\u2026 (Broken)."));
+    runSheet(
+        owner, Kind::Message,
+        [&](const Shown &shown) {
+            const QWidget *frame = shown.box->parentWidget();
+            card = QRect(frame->mapTo(&owner.window, QPoint(0, 0)), frame->size());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        },
+        QStringLiteral("The system clock was not changed: the system's time service answered org.example.") +
+            QString(87, u'A') + QStringLiteral("\u2026 (Broken)."));
     QVERIFY2(owner.window.rect().contains(card), qPrintable(QStringLiteral("the box at %1, %2, %3 x %4")
-                                                                .arg(card.x()).arg(card.y()).arg(card.width())
+                                                                .arg(card.x())
+                                                                .arg(card.y())
+                                                                .arg(card.width())
                                                                 .arg(card.height())));
 }
 
@@ -142,13 +149,13 @@ void TestModalBox::answersKeysAndTheCloseBox_data()
     QTest::newRow("question, Enter takes the default") << Kind::Question << K{Qt::Key_Return} << "Cancel";
     QTest::newRow("question, Escape") << Kind::Question << K{Qt::Key_Escape} << "Cancel";
     QTest::newRow("question, close box") << Kind::Question << K{0} << "Cancel";
-    QTest::newRow("question, Tab to the other, Enter") << Kind::Question << K{Qt::Key_Tab, Qt::Key_Return}
-                                                       << "Turn off and set";
+    QTest::newRow("question, Tab to the other, Enter")
+        << Kind::Question << K{Qt::Key_Tab, Qt::Key_Return} << "Turn off and set";
     // Tab goes round the box's two buttons only, never out to the window's controls.
-    QTest::newRow("question, Tab twice, Enter") << Kind::Question << K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}
-                                                << "Cancel";
-    QTest::newRow("question, Shift+Tab, Enter") << Kind::Question << K{Qt::Key_Backtab, Qt::Key_Return}
-                                                << "Turn off and set";
+    QTest::newRow("question, Tab twice, Enter")
+        << Kind::Question << K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << "Cancel";
+    QTest::newRow("question, Shift+Tab, Enter")
+        << Kind::Question << K{Qt::Key_Backtab, Qt::Key_Return} << "Turn off and set";
 }
 
 void TestModalBox::answersKeysAndTheCloseBox()

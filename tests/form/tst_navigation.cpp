@@ -223,15 +223,33 @@ void TestNavigation::listKeysStepFromAYearThatIsNoEntry_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("key");  // "down", "up", "wheel up", "wheel down"
     QTest::addColumn<QString>("after");
-    QTest::newRow("0005, down") << "0005" << "down" << "6";
-    QTest::newRow("0005, up") << "0005" << "up" << "4";
-    QTest::newRow("0005, wheel up") << "0005" << "wheel up" << "4";
-    QTest::newRow("0005, wheel down") << "0005" << "wheel down" << "6";
-    QTest::newRow("1e3, down") << "1e3" << "down" << "1001";
-    QTest::newRow("0, down") << "0" << "down" << "1";
-    QTest::newRow("0, up: no entry") << "0" << "up" << "0";
-    QTest::newRow("-5, down: no entry") << "-5" << "down" << "-5";
-    QTest::newRow("2.5, down: no entry") << "2.5" << "down" << "2.5";
+    QTest::newRow("0005, down") << "0005"
+                                << "down"
+                                << "6";
+    QTest::newRow("0005, up") << "0005"
+                              << "up"
+                              << "4";
+    QTest::newRow("0005, wheel up") << "0005"
+                                    << "wheel up"
+                                    << "4";
+    QTest::newRow("0005, wheel down") << "0005"
+                                      << "wheel down"
+                                      << "6";
+    QTest::newRow("1e3, down") << "1e3"
+                               << "down"
+                               << "1001";
+    QTest::newRow("0, down") << "0"
+                             << "down"
+                             << "1";
+    QTest::newRow("0, up: no entry") << "0"
+                                     << "up"
+                                     << "0";
+    QTest::newRow("-5, down: no entry") << "-5"
+                                        << "down"
+                                        << "-5";
+    QTest::newRow("2.5, down: no entry") << "2.5"
+                                         << "down"
+                                         << "2.5";
 }
 
 void TestNavigation::listKeysStepFromAYearThatIsNoEntry()

@@ -38,7 +38,9 @@ QString firstDifference(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x)
             if (ra[x] != rb[x])
                 return QStringLiteral("%1,%2: shown %3, fresh %4")
-                    .arg(x).arg(y).arg(QColor(ra[x]).name(), QColor(rb[x]).name());
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(ra[x]).name(), QColor(rb[x]).name());
     }
     return QString();
 }
@@ -79,10 +81,10 @@ void TestPartialRepaint::eachFrameIsAFullPaint()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         const QString difference = firstDifference(shown(*f.form), freshlyPainted(*f.form));
-        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("tick %1 at %2: %3")
-                                                      .arg(i)
-                                                      .arg(f.clock.now().toString(QStringLiteral("HH:mm:ss.zzz")),
-                                                           difference)));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("tick %1 at %2: %3")
+                                .arg(i)
+                                .arg(f.clock.now().toString(QStringLiteral("HH:mm:ss.zzz")), difference)));
         f.clock.advance(kTickMs);
     }
 }

@@ -72,9 +72,9 @@ void TestQuestion::theHostBoxGoesAheadOnlyWhenToldSo()
             box->close();
         }
     });
-    const bool answered = HostMessageBox().ask(&owner, QStringLiteral("Turn it off?"),
-                                               GoAhead(QStringLiteral("Turn off and set")),
-                                               LeaveAsIs(QStringLiteral("Cancel")));
+    const bool answered =
+        HostMessageBox().ask(&owner, QStringLiteral("Turn it off?"), GoAhead(QStringLiteral("Turn off and set")),
+                             LeaveAsIs(QStringLiteral("Cancel")));
     QVERIFY2(!stuck, "the answer did not close the box");
     shown.sort();
     QCOMPARE(shown, (QStringList{QStringLiteral("Cancel=%1").arg(QMessageBox::RejectRole),

@@ -9,10 +9,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QHash>
-#include <QScopeGuard>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -119,7 +119,8 @@ void TestTranslationsFit::everyTextFits()
     {
         FormFixture f(at(2024, 9, 30, 23, 59, 59));
         for (const Measured &m : measure(f))
-            english[QString::fromLatin1(m.control)] = qMax(english.value(QString::fromLatin1(m.control)), m.width - m.room);
+            english[QString::fromLatin1(m.control)] =
+                qMax(english.value(QString::fromLatin1(m.control)), m.width - m.room);
     }
     const QList<QTranslator *> loaded = loadTranslations(*QCoreApplication::instance(), {language});
     QVERIFY2(!loaded.isEmpty(), qPrintable(language));
@@ -166,7 +167,8 @@ void TestTranslationsFit::theFirstTranslatedLanguageIsChosen()
     });
     QCOMPARE(uiLocale().name().section(u'_', 0, 0), chosen.isEmpty() ? QStringLiteral("C") : chosen);
     QCOMPARE(QCoreApplication::translate("Window", "Set the time") == QLatin1String("Set the time"), chosen.isEmpty());
-    const QString qtFile = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(chosen);
+    const QString qtFile =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(chosen);
     if (chosen.isEmpty() || !QFile::exists(qtFile)) {
         QCOMPARE(loaded.size(), chosen.isEmpty() ? 0 : 1);
         return;

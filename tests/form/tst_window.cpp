@@ -64,22 +64,20 @@ void TestWindow::placesControls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
-    const struct { const char *name; int l, t, w, h; } rows[] = {
-        {"Label11", 360, 120, 2895, 375},   {"Label12", 960, 660, 1185, 375},
-        {"Label13", 2190, 660, 1185, 345},  {"Text1", 480, 1080, 2595, 3105},
-        {"Frame1", 510, 1110, 2535, 285},   {"Frame2", 540, 1380, 2475, 2775},
-        {"Label1", -30, 0, 375, 255},       {"Label2", 360, 0, 285, 255},
-        {"Label3", 720, 0, 255, 255},       {"Label7", 2160, 0, 375, 255},
-        {"Label9", 390, 2400, 495, 255},    {"Label10", 990, 2400, 1215, 255},
-        {"Combo1", 210, 4650, 1335, 315},   {"Command3", 1560, 4680, 255, 255},
-        {"Command4", 1800, 4680, 255, 255}, {"Combo2", 2220, 4650, 855, 315},
-        {"Command1", 3060, 4680, 255, 255}, {"Command2", 3270, 4680, 255, 255},
-        {"Command5", 960, 5100, 1575, 315}, {"Text2", 1200, 5040, 1095, 375},
-        {"Label14", 4920, 120, 2025, 465},  {"Label15", 4980, 690, 2055, 315},
-        {"Image1", 4410, 1080, 3120, 3105}, {"Combo3", 4080, 4680, 915, 315},
-        {"Combo4", 5250, 4680, 855, 315},   {"Combo5", 6270, 4680, 855, 315},
-        {"Combo6", 7290, 4680, 825, 315},   {"Command6", 5280, 5160, 1815, 375},
-        {"Label8_0", 0, 120, 255, 255},     {"Label8_6", 2160, 120, 255, 255},
+    const struct {
+        const char *name;
+        int l, t, w, h;
+    } rows[] = {
+        {"Label11", 360, 120, 2895, 375},    {"Label12", 960, 660, 1185, 375},    {"Label13", 2190, 660, 1185, 345},
+        {"Text1", 480, 1080, 2595, 3105},    {"Frame1", 510, 1110, 2535, 285},    {"Frame2", 540, 1380, 2475, 2775},
+        {"Label1", -30, 0, 375, 255},        {"Label2", 360, 0, 285, 255},        {"Label3", 720, 0, 255, 255},
+        {"Label7", 2160, 0, 375, 255},       {"Label9", 390, 2400, 495, 255},     {"Label10", 990, 2400, 1215, 255},
+        {"Combo1", 210, 4650, 1335, 315},    {"Command3", 1560, 4680, 255, 255},  {"Command4", 1800, 4680, 255, 255},
+        {"Combo2", 2220, 4650, 855, 315},    {"Command1", 3060, 4680, 255, 255},  {"Command2", 3270, 4680, 255, 255},
+        {"Command5", 960, 5100, 1575, 315},  {"Text2", 1200, 5040, 1095, 375},    {"Label14", 4920, 120, 2025, 465},
+        {"Label15", 4980, 690, 2055, 315},   {"Image1", 4410, 1080, 3120, 3105},  {"Combo3", 4080, 4680, 915, 315},
+        {"Combo4", 5250, 4680, 855, 315},    {"Combo5", 6270, 4680, 855, 315},    {"Combo6", 7290, 4680, 825, 315},
+        {"Command6", 5280, 5160, 1815, 375}, {"Label8_0", 0, 120, 255, 255},      {"Label8_6", 2160, 120, 255, 255},
         {"Label8_38", 1080, 1920, 255, 255}, {"Label8_41", 2160, 1920, 255, 255},
     };
     for (const auto &r : rows)
@@ -120,9 +118,9 @@ void TestWindow::showsTextsAsCreated()
 void TestWindow::stacksControls_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"Combo1", "Command3", "Command4", "Combo2", "Command1", "Command2", "Command5",
-                             "Combo3", "Combo4", "Combo5", "Combo6", "Command6", "Label8_0", "Label8_6",
-                             "Label8_20", "Label8_41", "Image1"})
+    for (const char *name :
+         {"Combo1", "Command3", "Command4", "Combo2", "Command1", "Command2", "Command5", "Combo3", "Combo4", "Combo5",
+          "Combo6", "Command6", "Label8_0", "Label8_6", "Label8_20", "Label8_41", "Image1"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -135,8 +133,9 @@ void TestWindow::stacksControls()
     QVERIFY2(form->rect().contains(shown), qPrintable(name));
     // Where one aims: the middle (the arrows overlap at their edges as designed, the later on top).
     QWidget *hit = form->childAt(shown.center());
-    QVERIFY2(hit == control || control->isAncestorOf(hit),
-             qPrintable(QStringLiteral("%1 is under %2").arg(name, hit ? hit->objectName() : QStringLiteral("nothing"))));
+    QVERIFY2(
+        hit == control || control->isAncestorOf(hit),
+        qPrintable(QStringLiteral("%1 is under %2").arg(name, hit ? hit->objectName() : QStringLiteral("nothing"))));
     QCOMPARE(f->find<QWidget>("Label8_0")->parentWidget(), f->find<QWidget>("Frame2"));
     QCOMPARE(f->find<QWidget>("Label1")->parentWidget(), f->find<QWidget>("Frame1"));
 }
@@ -145,13 +144,12 @@ void TestWindow::tabsInOrderFromTheMonthBox()
 {
     QCOMPARE(QApplication::focusWidget(), f->find<QWidget>("Combo1"));
     const QStringList order = {"Command3", "Command4", "Combo2", "Command1", "Command2", "Text1", "Command5",
-                               "Combo3", "Combo4", "Combo5", "Combo6", "Command6", "Combo1"};
+                               "Combo3",   "Combo4",   "Combo5", "Combo6",   "Command6", "Combo1"};
     for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focused = QApplication::focusWidget();
         // An editable box's line edit holds the focus for its box.
-        while (focused && !focused->objectName().startsWith(QLatin1String("Com"))
-               && focused->objectName() != u"Text1")
+        while (focused && !focused->objectName().startsWith(QLatin1String("Com")) && focused->objectName() != u"Text1")
             focused = focused->parentWidget();
         QCOMPARE(focused ? focused->objectName() : QString(), next);
     }
@@ -316,7 +314,8 @@ void TestWindow::measuresContrastAsWcag_data()
     QTest::newRow("#767676 on white, the least grey for 4.5") << QColor(0x767676) << QColor(Qt::white) << 4.54;
     QTest::newRow("either way round") << QColor(Qt::white) << QColor(0x767676) << 4.54;
     QTest::newRow("#308cc6 on #e0e0e0") << QColor(0x308cc6) << QColor(0xe0e0e0) << 2.79;
-    QTest::newRow("a dark channel, on the linear part of sRGB's curve") << QColor(0x0a0a0a) << QColor(Qt::black) << 1.06;
+    QTest::newRow("a dark channel, on the linear part of sRGB's curve")
+        << QColor(0x0a0a0a) << QColor(Qt::black) << 1.06;
 }
 
 void TestWindow::measuresContrastAsWcag()
@@ -365,7 +364,8 @@ void TestWindow::readableOnMovesTheLightnessOnly()
         QVERIFY2(contrastRatio(atLightness(after, after.L - way * 0.01), ground) < least, qPrintable(seen));
     QVERIFY2(after.C <= before.C + 2e-3, qPrintable(seen));
     if (before.C > kGrey)
-        QVERIFY2(hueDistance(after.h, before.h) <= 5, qPrintable(QStringLiteral("hue %1 from %2").arg(after.h).arg(before.h)));
+        QVERIFY2(hueDistance(after.h, before.h) <= 5,
+                 qPrintable(QStringLiteral("hue %1 from %2").arg(after.h).arg(before.h)));
 }
 
 // The window makes its controls while the application font is its own 8 points; then
@@ -447,19 +447,27 @@ void TestWindow::readableInEveryScheme()
     // Each text, the role its ink comes from (NoRole: a fixed colour) and what it stands on:
     // the window's grey, a role as the scheme gives it, a button's shaded face or a fixed cell.
     enum Ground { Grey, Role, Face, Cell };
-    const struct { const char *name; QPalette::ColorRole ink; Ground ground; } texts[] = {
+    const struct {
+        const char *name;
+        QPalette::ColorRole ink;
+        Ground ground;
+    } texts[] = {
         {"Label11", QPalette::Highlight, Grey},  // DAYWHEEL
         {"Label12", QPalette::Highlight, Grey},  // the month
         {"Label13", QPalette::Highlight, Grey},  // the year
         {"Label14", QPalette::Highlight, Grey},  // CLOCK
         {"Label15", QPalette::Highlight, Grey},  // the time
-        {"Label1", QPalette::WindowText, Grey}, {"Label2", QPalette::WindowText, Grey},
-        {"Label3", QPalette::WindowText, Grey}, {"Label4", QPalette::WindowText, Grey},
-        {"Label5", QPalette::WindowText, Grey}, {"Label6", QPalette::WindowText, Grey},
+        {"Label1", QPalette::WindowText, Grey},
+        {"Label2", QPalette::WindowText, Grey},
+        {"Label3", QPalette::WindowText, Grey},
+        {"Label4", QPalette::WindowText, Grey},
+        {"Label5", QPalette::WindowText, Grey},
+        {"Label6", QPalette::WindowText, Grey},
         {"Label7", QPalette::WindowText, Grey},
         {"Label9", QPalette::WindowText, Role},   // "Today ", on the title-bar text role
         {"Label10", QPalette::WindowText, Role},  // its date
-        {"Command5", QPalette::ButtonText, Face}, {"Command6", QPalette::ButtonText, Face},
+        {"Command5", QPalette::ButtonText, Face},
+        {"Command6", QPalette::ButtonText, Face},
         {"Label8_5", QPalette::NoRole, Cell},  // a day: black on white
         {"Label8_9", QPalette::NoRole, Cell},  // today: white on blue
     };
@@ -474,7 +482,9 @@ void TestWindow::readableInEveryScheme()
               moved ? qPrintable(QStringLiteral("moved from %1, hue %2 deg").arg(given.name()).arg(shift, 0, 'f', 1))
                     : "the scheme's own");
         QVERIFY2(m.ratio >= least, qPrintable(QStringLiteral("%1 stands out %2:1 only, %3 on %4")
-                                                  .arg(name).arg(m.ratio, 0, 'f', 2).arg(m.ink.name(), m.ground.name())));
+                                                  .arg(name)
+                                                  .arg(m.ratio, 0, 'f', 2)
+                                                  .arg(m.ink.name(), m.ground.name())));
         QVERIFY2(shift <= 5, qPrintable(QStringLiteral("%1's hue moved %2 degrees").arg(name).arg(shift)));
     };
     const QImage window = sharpShot();
@@ -482,7 +492,8 @@ void TestWindow::readableInEveryScheme()
         const QString name = QString::fromLatin1(text.name);
         const QImage shot = shotOf(window, name);
         if (qEnvironmentVariableIsSet("DAYWHEEL_SHOTS"))
-            shot.save(qEnvironmentVariable("DAYWHEEL_SHOTS") + QStringLiteral("/%1-%2.png").arg(name).arg(QTest::currentDataTag()));
+            shot.save(qEnvironmentVariable("DAYWHEEL_SHOTS") +
+                      QStringLiteral("/%1-%2.png").arg(name).arg(QTest::currentDataTag()));
         const Measured m = measureText(shot);
         check(name, text.ink, m, 4.5);
         if (text.ground == Grey)
@@ -509,7 +520,8 @@ void TestWindow::readableInEveryScheme()
     const QImage page = shotOf(window, QStringLiteral("Frame2"));
     const QRect blank(f->cell(0)->geometry().topLeft() * 2, f->cell(0)->geometry().size() * 2);
     QCOMPARE(QColor(page.pixel(blank.center())), QColor(Qt::white));
-    QCOMPARE(QColor(page.pixel(blank.right() + 6, blank.center().y())), scheme.color(QPalette::Active, QPalette::HighlightedText));
+    QCOMPARE(QColor(page.pixel(blank.right() + 6, blank.center().y())),
+             scheme.color(QPalette::Active, QPalette::HighlightedText));
 }
 
 // Line4 at x = 3870 / 15 = 258 runs white over the grey from y = 2 to the bottom edge.
@@ -528,7 +540,12 @@ void TestWindow::laysOutTheHands()
 {
     using layout::Id;
     const auto *face = f->find<ClockFace>(QStringLiteral("Image1"));
-    const struct { Id line; ClockFace::Hand hand; QPoint end; int width; } hands[] = {
+    const struct {
+        Id line;
+        ClockFace::Hand hand;
+        QPoint end;
+        int width;
+    } hands[] = {
         {Id::Line1, ClockFace::Second, {6000, 2070}, 1},
         {Id::Line2, ClockFace::Minute, {6000, 2070}, 2},
         {Id::Line3, ClockFace::Hour, {6000, 2250}, 2},

@@ -39,7 +39,8 @@ void TestWindowLanguage::wordsAndPage_data()
     QTest::addColumn<QStringList>("letters");
     QTest::addColumn<QString>("sunday");
     QTest::addColumn<QStringList>("periods");
-    QTest::newRow("C") << "C" << "MARCH" << QStringList{"  S", "M", "T", "W", "T", "F", "S"} << "Sunday"
+    QTest::newRow("C") << "C"
+                       << "MARCH" << QStringList{"  S", "M", "T", "W", "T", "F", "S"} << "Sunday"
                        << QStringList{"AM", "PM"};
     QTest::newRow("de") << "de_DE" << QString::fromUtf8("MÄRZ") << QStringList{"  S", "M", "D", "M", "D", "F", "S"}
                         << "Sonntag" << QStringList{"AM", "PM"};

@@ -23,13 +23,21 @@ void TestWindowLocales::timeAndDateAsTheLocaleWritesThem_data()
     QTest::addColumn<QString>("afternoon");
     QTest::addColumn<QString>("morning");
     QTest::addColumn<QString>("date");
-    QTest::newRow("C") << "14:05:09" << "09:30:00" << "5 Mar 2024";
-    QTest::newRow("de_DE") << "14:05:09" << "09:30:00" << "05.03.24";
-    QTest::newRow("es_ES") << "14:05:09" << "9:30:00" << "5/3/24";
+    QTest::newRow("C") << "14:05:09"
+                       << "09:30:00"
+                       << "5 Mar 2024";
+    QTest::newRow("de_DE") << "14:05:09"
+                           << "09:30:00"
+                           << "05.03.24";
+    QTest::newRow("es_ES") << "14:05:09"
+                           << "9:30:00"
+                           << "5/3/24";
     // The day period before the hour, 12-hour: afternoon, morning.
     QTest::newRow("zh_TW") << QStringLiteral("下午2:05:09") << QStringLiteral("上午9:30:00") << "2024/3/5";
     // The long form (hours, minutes and seconds in words) is wider than the label.
-    QTest::newRow("th_TH") << "14:05:09" << "09:30:00" << "5/3/24";
+    QTest::newRow("th_TH") << "14:05:09"
+                           << "09:30:00"
+                           << "5/3/24";
     // Arabic-Indic digits, 12-hour with the day period after; a right-to-left mark after each day and month.
     QTest::newRow("ar_EG") << QStringLiteral("٢:٠٥:٠٩ م") << QStringLiteral("٩:٣٠:٠٠ ص")
                            << QStringLiteral("٥\u200F/٣\u200F/٢٠٢٤");

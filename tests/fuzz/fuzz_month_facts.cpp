@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     double year;
     std::memcpy(&year, data, sizeof year);
-    const std::string_view name = data[sizeof year] < 12
-                                      ? kMonthNames[data[sizeof year]]
-                                      : std::string_view(reinterpret_cast<const char *>(data) + sizeof year + 1,
-                                                         size - sizeof year - 1);
+    const std::string_view name =
+        data[sizeof year] < 12
+            ? kMonthNames[data[sizeof year]]
+            : std::string_view(reinterpret_cast<const char *>(data) + sizeof year + 1, size - sizeof year - 1);
     const MonthFacts previous = monthFacts("MARCH", 2024);
     const MonthFacts facts = monthFacts(name, year, previous);
     if (!(facts.StartCell >= 0 && facts.StartCell < 7))

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     const int h = time->hour();
     const QString rest = QStringLiteral(":%1:%2").arg(time->minute()).arg(time->second());
-    const QString twelve = QString::number(h % 12 == 0 ? 12 : h % 12) + rest + QString::fromLatin1(h < 12 ? "AM" : "PM");
+    const QString twelve =
+        QString::number(h % 12 == 0 ? 12 : h % 12) + rest + QString::fromLatin1(h < 12 ? "AM" : "PM");
     if (readTime(QString::number(h) + rest) != time || readTime(twelve) != time)
         std::abort();
     return 0;

@@ -6,10 +6,10 @@
 // For the policy table, which runs it as a user other than root, inside the test
 // system, against Debian's polkitd and timedated.
 //   clock_setting_driver date|time TIMEOUT_MS
-#include "doubles/recording_message_box.h"
-#include "host/on_the_test_clock.h"
 #include "controls/day_cell.h"
 #include "controls/event_boxes.h"
+#include "doubles/recording_message_box.h"
+#include "host/on_the_test_clock.h"
 #include "setting/host_clock.h"
 #include "window/form1.h"
 
@@ -26,8 +26,7 @@ using namespace daywheel;
 
 namespace {
 
-template <typename T>
-T *child(Form1 &form, const char *name)
+template <typename T> T *child(Form1 &form, const char *name)
 {
     T *found = form.findChild<T *>(QString::fromLatin1(name));
     if (!found)

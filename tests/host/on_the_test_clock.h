@@ -9,8 +9,8 @@ namespace daywheel::test {
 
 inline void refuseToRunOnTheRealClock(const char *program)
 {
-    if (!dlsym(RTLD_DEFAULT, "daywheel_timeshift_offset_ns") || !qEnvironmentVariableIsSet("DAYWHEEL_TIMESHIFT_FILE")
-        || !qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"))
+    if (!dlsym(RTLD_DEFAULT, "daywheel_timeshift_offset_ns") || !qEnvironmentVariableIsSet("DAYWHEEL_TIMESHIFT_FILE") ||
+        !qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"))
         qFatal("%s runs only inside tests/support/test_system.py (shim and private bus)", program);
 }
 

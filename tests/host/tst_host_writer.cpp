@@ -1,16 +1,16 @@
 // The host clock writer against a fake timedated, or Debian's own, on a private
 // system bus, with the test shim standing in for the machine's clock. Each CTest
 // registration starts timedated in one behaviour and runs the functions made for it.
+#include "controls/day_cell.h"
+#include "controls/event_boxes.h"
 #include "doubles/recording_message_box.h"
 #include "host/on_the_test_clock.h"
 #include "setting/clock_refusals.h"
 #include "setting/host_clock.h"
-#include "controls/day_cell.h"
-#include "controls/event_boxes.h"
 #include "window/form1.h"
 
-#include <QDBusConnection>
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QElapsedTimer>
@@ -82,9 +82,9 @@ bool realServices()
 // What the test system's stand-in for systemd's manager is told or asked (real services only).
 QDBusMessage unitControl(const QString &method, const QVariantList &arguments = {})
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
-        QStringLiteral("io.github.daywheel.test.Systemd1"), method);
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.systemd1"),
+                                                       QStringLiteral("/org/freedesktop/systemd1"),
+                                                       QStringLiteral("io.github.daywheel.test.Systemd1"), method);
     call.setArguments(arguments);
     return QDBusConnection::systemBus().call(call);
 }
@@ -94,15 +94,15 @@ QString ntpUnitState()
 {
     const QDBusMessage reply = unitControl(QStringLiteral("UnitState"), {QStringLiteral("systemd-timesyncd.service")});
     const QVariantMap state = qdbus_cast<QVariantMap>(reply.arguments().value(0));
-    return state.value(QStringLiteral("ActiveState")).toString() + u' ' + state.value(QStringLiteral("UnitFileState")).toString();
+    return state.value(QStringLiteral("ActiveState")).toString() + u' ' +
+           state.value(QStringLiteral("UnitFileState")).toString();
 }
 
 bool ntpIsOn()
 {
-    QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.timedate1"),
-                                                      QStringLiteral("/org/freedesktop/timedate1"),
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("/org/freedesktop/timedate1"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << QStringLiteral("org.freedesktop.timedate1") << QStringLiteral("NTP");
     const QDBusMessage reply = QDBusConnection::systemBus().call(get);
     return reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
@@ -115,10 +115,9 @@ void turnAutomaticTimeOn()
         unitControl(QStringLiteral("SetUnitState"),
                     {QStringLiteral("systemd-timesyncd.service"), QStringLiteral("active"), QStringLiteral("enabled")});
     } else if (!ntpIsOn()) {
-        QDBusMessage setNtp = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.timedate1"),
-                                                             QStringLiteral("/org/freedesktop/timedate1"),
-                                                             QStringLiteral("org.freedesktop.timedate1"),
-                                                             QStringLiteral("SetNTP"));
+        QDBusMessage setNtp = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("/org/freedesktop/timedate1"),
+            QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("SetNTP"));
         setNtp << true << false;
         QCOMPARE(QDBusConnection::systemBus().call(setNtp).type(), QDBusMessage::ReplyMessage);
     }
@@ -188,7 +187,7 @@ struct HostForm {
     Form1 form{clock, messages};
 
     explicit HostForm(std::chrono::milliseconds timeout = HostClock::kDefaultTimeout)
-        : clock(QDBusConnection::systemBus(), timeout)
+          : clock(QDBusConnection::systemBus(), timeout)
     {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -196,8 +195,7 @@ struct HostForm {
         QVERIFY(QTest::qWaitForWindowActive(&form));
     }
 
-    template <typename T>
-    T *find(const QString &name) { return form.findChild<T *>(name); }
+    template <typename T> T *find(const QString &name) { return form.findChild<T *>(name); }
     DayCell *cell(int i) { return find<DayCell>(QStringLiteral("Label8_%1").arg(i)); }
     QString yearText() { return find<EditBox>(QStringLiteral("Combo2"))->lineEdit()->text(); }
     QString monthText() { return find<ListBox>(QStringLiteral("Combo1"))->currentText(); }
@@ -458,9 +456,10 @@ void TestHostWriter::aTimedatedThatStopsIsSaidToHaveStopped_data()
 {
     QTest::addColumn<bool>("turningOff");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("during SetTime") << false
-        << "The system clock was not changed: the system's time service stopped before it answered.";
-    QTest::newRow("while turning automatic time off") << true
+    QTest::newRow("during SetTime")
+        << false << "The system clock was not changed: the system's time service stopped before it answered.";
+    QTest::newRow("while turning automatic time off")
+        << true
         << "Automatic time synchronisation was turned off, but the system clock was not changed: "
            "the system's time service stopped before it answered.";
 }
@@ -492,7 +491,9 @@ void TestHostWriter::anUnknownErrorIsOneShortLine()
 {
     // As the registration has the fake timedated answer.
     const QString message = QStringLiteral("<b>Broken</b> ").repeated(1200);
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The system's time service answered org.example.Error.Broken: ") + message));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(QStringLiteral("The system's time service answered org.example.Error.Broken: ") + message));
     HostClock clock;
     const SetClockResult result = clock.setClock(request(kBerlinMorning));
     QCOMPARE(result.reason, QStringLiteral("The system clock was not changed: the system's time service answered "
@@ -511,7 +512,8 @@ void TestHostWriter::turningAutomaticTimeOff_data()
     QTest::newRow("the unit stops at once") << 0 << "";
     QTest::newRow("the unit takes a while") << 300 << "";
     // Said as it is: automatic time is still on, and nothing changed.
-    QTest::newRow("the unit never stops") << -1
+    QTest::newRow("the unit never stops")
+        << -1
         << "The system clock was not changed: the system did not turn automatic time synchronisation off in time, "
            "and it is still on.";
 }
@@ -571,9 +573,7 @@ void TestHostWriter::aCloseRequestWaitsForTheClockToBeSet()
     HostForm f(kShortTimeout);
     f.messages.answer = true;
     bool closedAtOnce = true;
-    f.messages.whileAsking = [&] {
-        QTimer::singleShot(100ms, [&] { closedAtOnce = f.form.close(); });
-    };
+    f.messages.whileAsking = [&] { QTimer::singleShot(100ms, [&] { closedAtOnce = f.form.close(); }); };
     f.typeYear(QStringLiteral("2005"));
     f.setDay(12);
     QVERIFY2(!closedAtOnce, "the window closed while automatic time was being turned off");

@@ -33,8 +33,7 @@ const QPointF kPivot = pivot();
 // The number grammar the boxes take, written out apart from the program's reader.
 bool readsAsNumber(const QString &text, double *value = nullptr)
 {
-    static const QRegularExpression grammar(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression grammar(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     if (!grammar.match(text).hasMatch())
         return false;
     const double v = std::strtod(text.toLatin1().constData(), nullptr);
@@ -113,24 +112,35 @@ const struct { Qt::Key key; const char *name; const char *text; } kKeys[] = {
 constexpr int kKeyCount = int(std::size(kKeys));
 constexpr int kCtrlA = kKeyCount - 1;
 
-const char *const kFocusTargets[] = {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Combo6",
+const char *const kFocusTargets[] = {"Combo1",   "Combo2",   "Combo3",   "Combo4",   "Combo5",   "Combo6",
                                      "Command1", "Command2", "Command3", "Command4", "Command5", "Command6"};
 const char *const kButtons[] = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"};
 
 QString Action::describe() const
 {
     switch (kind) {
-    case Kind::Key: return QStringLiteral("key %1").arg(QLatin1String(kKeys[arg].name));
-    case Kind::Focus: return QStringLiteral("focus %1").arg(QLatin1String(kFocusTargets[arg]));
-    case Kind::Tab: return arg ? QStringLiteral("backtab") : QStringLiteral("tab");
-    case Kind::ClickCell: return QStringLiteral("click cell %1").arg(arg);
-    case Kind::Button: return QStringLiteral("click %1").arg(QLatin1String(kButtons[arg]));
-    case Kind::YearKeyPick: return arg ? QStringLiteral("year list Down") : QStringLiteral("year list Up");
-    case Kind::YearListPick: return QStringLiteral("pick year %1").arg(arg);
-    case Kind::TodaysPage: return QStringLiteral("type today's year, choose today's month");
-    case Kind::Tick: return QStringLiteral("tick x%1").arg(arg);
-    case Kind::Jump: return QStringLiteral("clock to point %1").arg(arg);
-    case Kind::Refuse: return arg ? QStringLiteral("clock refuses") : QStringLiteral("clock accepts");
+    case Kind::Key:
+        return QStringLiteral("key %1").arg(QLatin1String(kKeys[arg].name));
+    case Kind::Focus:
+        return QStringLiteral("focus %1").arg(QLatin1String(kFocusTargets[arg]));
+    case Kind::Tab:
+        return arg ? QStringLiteral("backtab") : QStringLiteral("tab");
+    case Kind::ClickCell:
+        return QStringLiteral("click cell %1").arg(arg);
+    case Kind::Button:
+        return QStringLiteral("click %1").arg(QLatin1String(kButtons[arg]));
+    case Kind::YearKeyPick:
+        return arg ? QStringLiteral("year list Down") : QStringLiteral("year list Up");
+    case Kind::YearListPick:
+        return QStringLiteral("pick year %1").arg(arg);
+    case Kind::TodaysPage:
+        return QStringLiteral("type today's year, choose today's month");
+    case Kind::Tick:
+        return QStringLiteral("tick x%1").arg(arg);
+    case Kind::Jump:
+        return QStringLiteral("clock to point %1").arg(arg);
+    case Kind::Refuse:
+        return arg ? QStringLiteral("clock refuses") : QStringLiteral("clock accepts");
     }
     return {};
 }
@@ -287,14 +297,20 @@ QString Monkey::apply(const Action &a)
     bool redrawn = false;  // certainly drawn anew
 
     switch (a.kind) {
-    case Kind::Key: pressKey(a.arg); break;
-    case Kind::Focus: f.find<QWidget>(QLatin1String(kFocusTargets[a.arg]))->setFocus(Qt::MouseFocusReason); break;
+    case Kind::Key:
+        pressKey(a.arg);
+        break;
+    case Kind::Focus:
+        f.find<QWidget>(QLatin1String(kFocusTargets[a.arg]))->setFocus(Qt::MouseFocusReason);
+        break;
     case Kind::Tab: {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : f.form.get();
         QTest::keyClick(target, a.arg ? Qt::Key_Backtab : Qt::Key_Tab, a.arg ? Qt::ShiftModifier : Qt::NoModifier);
         break;
     }
-    case Kind::ClickCell: f.clickCell(a.arg); break;
+    case Kind::ClickCell:
+        f.clickCell(a.arg);
+        break;
     case Kind::Button:
         f.click(kButtons[a.arg]);
         redrawn = a.arg < 4;  // the arrows always write a box
@@ -302,7 +318,9 @@ QString Monkey::apply(const Action &a)
     case Kind::YearKeyPick:
         QTest::keyClick(f.editBox("Combo2"), a.arg ? Qt::Key_Down : Qt::Key_Up);
         break;
-    case Kind::YearListPick: pickYear(f, QString::number(a.arg)); break;
+    case Kind::YearListPick:
+        pickYear(f, QString::number(a.arg));
+        break;
     // Where today's highlight is at stake: the user goes back to the month of today.
     case Kind::TodaysPage:
         typeYear(f, QString::number(f.clock.now().date().year()));
@@ -312,10 +330,12 @@ QString Monkey::apply(const Action &a)
         for (int i = 0; i < a.arg && timer->isActive(); ++i)
             tick();
         break;
-    case Kind::Jump: jump(a.arg); break;
+    case Kind::Jump:
+        jump(a.arg);
+        break;
     case Kind::Refuse:
-        f.clock.refusal = a.arg ? QStringLiteral("The system clock was not changed: the test clock refuses.")
-                                : QString();
+        f.clock.refusal =
+            a.arg ? QStringLiteral("The system clock was not changed: the test clock refuses.") : QString();
         break;
     }
     // A list opened by a key is closed again, as the user would, before the next action.
@@ -347,8 +367,7 @@ QString Monkey::apply(const Action &a)
     if (newPrompts == 1) {
         // Whatever the reason, a message means nothing changed.
         if (f.clock.now() != clockBefore)
-            return QStringLiteral("the clock moved although the message said it did not: ")
-                   + f.messages.prompts.last();
+            return QStringLiteral("the clock moved although the message said it did not: ") + f.messages.prompts.last();
         if (page() != before)
             return QStringLiteral("the page changed along with a message: ") + f.messages.prompts.last();
     }
@@ -364,8 +383,8 @@ QString Monkey::apply(const Action &a)
             if (!page().backgrounds.contains(kBlue))
                 return QStringLiteral("no today highlight after the date was set");
         }
-        if (a.arg == 4 && !before.backgrounds.contains(kRed)
-            && (newPrompts != 1 || f.messages.prompts.last() != u"Select a date"))
+        if (a.arg == 4 && !before.backgrounds.contains(kRed) &&
+            (newPrompts != 1 || f.messages.prompts.last() != u"Select a date"))
             return QStringLiteral("\"Set as current date\" with nothing marked did not ask for a date");
     }
     if (a.kind == Kind::ClickCell) {
@@ -391,11 +410,12 @@ QString Monkey::checkTick(QTime time)
     const QStringList fields{f.editBox("Combo3")->text(), f.editBox("Combo4")->text(), f.editBox("Combo5")->text(),
                              f.listBox("Combo6")->text()};
     const QStringList shown{QString::number(h >= 13 ? h - 12 : h), QString::number(time.minute()),
-                               QString::number(time.second()), h >= 12 ? QStringLiteral("PM") : QStringLiteral("AM")};
+                            QString::number(time.second()), h >= 12 ? QStringLiteral("PM") : QStringLiteral("AM")};
     if (fields != shown)
         return QStringLiteral("at %1 the fields show %2").arg(time.toString(), fields.join(u' '));
     const int second = time.second();
-    const double lengths[] = {handLength(layout::Id::Line1), handLength(layout::Id::Line2), handLength(layout::Id::Line3)};
+    const double lengths[] = {handLength(layout::Id::Line1), handLength(layout::Id::Line2),
+                              handLength(layout::Id::Line3)};
     for (ClockFace::Hand hand : {ClockFace::Second, ClockFace::Minute, ClockFace::Hour}) {
         const HandLine &line = face->hand(hand);
         if (line.start != kPivot)
@@ -443,10 +463,10 @@ QString Monkey::checkInvariants()
     while (first >= 0 && first + days < kDayCells && look.captions[first + days] == QString::number(days + 1))
         ++days;
     // A fractional year may put day 1 one cell further, into the second row.
-    if (first < 0 || first > 7 || days < 28 || days > 31 || look.captions.count(QStringLiteral(" ")) != kDayCells - days)
+    if (first < 0 || first > 7 || days < 28 || days > 31 ||
+        look.captions.count(QStringLiteral(" ")) != kDayCells - days)
         return QStringLiteral("the grid is no month: ") + look.captions.join(u',');
-    if (year == std::trunc(year) && year >= -999 && year <= 9999
-        && look.captions != monthPage(int(year), look.month))
+    if (year == std::trunc(year) && year >= -999 && year <= 9999 && look.captions != monthPage(int(year), look.month))
         return QStringLiteral("the page is not that of %1 %2").arg(look.month + 1).arg(look.year);
 
     const qsizetype reds = look.backgrounds.count(kRed);
@@ -455,8 +475,8 @@ QString Monkey::checkInvariants()
         return QStringLiteral("%1 red and %2 blue cells").arg(reds).arg(blues);
     for (int i = 0; i < kDayCells; ++i) {
         const QColor back = look.backgrounds[i], text = look.textColours[i];
-        const bool known = (back == kWhite && text == kBlack) || (back == kBlue && text == kWhite)
-                           || (back == kRed && text == kBlack);
+        const bool known =
+            (back == kWhite && text == kBlack) || (back == kBlue && text == kWhite) || (back == kRed && text == kBlack);
         if (!known)
             return QStringLiteral("cell %1 is %2 on %3").arg(i).arg(text.name(), back.name());
         if (back != kWhite && look.captions[i] == u" ")
@@ -499,8 +519,8 @@ void TestMonkey::initTestCase()
 {
     // The zone must have summer time, or the turning points at its changes test nothing.
     // (Asked of the offsets: Qt 6.7 and later take a time in the gap as valid, moved on by it.)
-    QVERIFY2(QDateTime(QDate(2027, 3, 28), QTime(1, 0)).offsetFromUtc()
-                 != QDateTime(QDate(2027, 3, 28), QTime(4, 0)).offsetFromUtc(),
+    QVERIFY2(QDateTime(QDate(2027, 3, 28), QTime(1, 0)).offsetFromUtc() !=
+                 QDateTime(QDate(2027, 3, 28), QTime(4, 0)).offsetFromUtc(),
              "run with TZ=Europe/Berlin: the local zone has no spring gap");
     g_testLog = qInstallMessageHandler(dropPlatformNotes);
 }

@@ -18,7 +18,7 @@ using namespace daywheel::test;
 namespace {
 
 constexpr qint64 kTickMs = 480;
-constexpr qint64 kTicksPerHour = 3600 * 1000 / kTickMs;  // 7500
+constexpr qint64 kTicksPerHour = 3600 * 1000 / kTickMs;   // 7500
 constexpr qint64 kTicksPerWeek = 7 * 24 * kTicksPerHour;  // 1,260,000
 constexpr qint64 kTicksPerPaint = 25;                     // the window is painted every 12 s of clock time
 constexpr qint64 kOneMiB = 1024 * 1024;
@@ -77,8 +77,9 @@ void TestWeekOfTicks::aWeekOfTicksKeepsItsMemory()
 
     qInfo("%lld ticks (%s to %s) in %.1f s, %.1f us a tick", kTicksPerWeek, qPrintable(start.toString(Qt::ISODate)),
           qPrintable(f.clock.now().toString(Qt::ISODate)), seconds, seconds * 1e6 / kTicksPerWeek);
-    qInfo("resident after the first hour %lld bytes (%.2f MiB), at the end %lld bytes (%.2f MiB), difference %+lld bytes",
-          afterHour, afterHour / double(kOneMiB), atEnd, atEnd / double(kOneMiB), atEnd - afterHour);
+    qInfo(
+        "resident after the first hour %lld bytes (%.2f MiB), at the end %lld bytes (%.2f MiB), difference %+lld bytes",
+        afterHour, afterHour / double(kOneMiB), atEnd, atEnd / double(kOneMiB), atEnd - afterHour);
 
     // The window followed the clock all week, and after a week of real time across the
     // end of summer time it shows an hour earlier than at the start: 09:15:00.

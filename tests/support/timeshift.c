@@ -291,7 +291,7 @@ int settimeofday(const struct timeval *tv, const struct timezone *tz)
         errno = EINVAL;
         return -1;
     }
-    struct timespec ts = { .tv_sec = tv->tv_sec, .tv_nsec = tv->tv_usec * 1000 };
+    struct timespec ts = {.tv_sec = tv->tv_sec, .tv_nsec = tv->tv_usec * 1000};
     return set_fake_now(&ts);
 }
 

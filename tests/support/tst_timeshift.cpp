@@ -121,9 +121,17 @@ std::vector<std::string> dirEntries()
 // as root, reaching libc's versions would really set this machine's clock.
 bool shimOwnsSetters()
 {
-    const char *names[] = {"clock_settime", "settimeofday", "adjtimex", "ntp_adjtime",
-                           "clock_adjtime", "adjtime", "clock_gettime", "gettimeofday",
-                           "time", "timespec_get", "daywheel_timeshift_offset_ns"};
+    const char *names[] = {"clock_settime",
+                           "settimeofday",
+                           "adjtimex",
+                           "ntp_adjtime",
+                           "clock_adjtime",
+                           "adjtime",
+                           "clock_gettime",
+                           "gettimeofday",
+                           "time",
+                           "timespec_get",
+                           "daywheel_timeshift_offset_ns"};
     for (const char *name : names) {
         Dl_info info{};
         void *sym = dlsym(RTLD_DEFAULT, name);
@@ -153,35 +161,35 @@ std::vector<Reader> shiftedReaders()
     using namespace std::chrono;
     std::vector<Reader> r = {
         {"clock_gettime(CLOCK_REALTIME)", CLOCK_REALTIME, 1, [] { return shimNs(CLOCK_REALTIME); }},
-        {"clock_gettime(CLOCK_REALTIME_COARSE)", CLOCK_REALTIME_COARSE, 1, [] { return shimNs(CLOCK_REALTIME_COARSE); }},
+        {"clock_gettime(CLOCK_REALTIME_COARSE)", CLOCK_REALTIME_COARSE, 1,
+         [] { return shimNs(CLOCK_REALTIME_COARSE); }},
         {"clock_gettime(CLOCK_TAI)", CLOCK_TAI, 1, [] { return shimNs(CLOCK_TAI); }},
-        {"gettimeofday", CLOCK_REALTIME, 1000, [] {
+        {"gettimeofday", CLOCK_REALTIME, 1000,
+         [] {
              timeval tv{};
              gettimeofday(&tv, nullptr);
              return tv.tv_sec * kSec + tv.tv_usec * 1000;
          }},
-        {"time", CLOCK_REALTIME, kSec, [] {
+        {"time", CLOCK_REALTIME, kSec,
+         [] {
              time_t stored = 0;
              time_t returned = time(&stored);
              return returned == stored ? int64_t(returned) * kSec : INT64_MIN;
          }},
-        {"timespec_get", CLOCK_REALTIME, 1, [] {
+        {"timespec_get", CLOCK_REALTIME, 1,
+         [] {
              timespec ts{};
              return timespec_get(&ts, TIME_UTC) == TIME_UTC ? ts.tv_sec * kSec + ts.tv_nsec : INT64_MIN;
          }},
-        {"std::chrono::system_clock::now", CLOCK_REALTIME, 1, [] {
-             return int64_t(duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count());
-         }},
+        {"std::chrono::system_clock::now", CLOCK_REALTIME, 1,
+         [] { return int64_t(duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count()); }},
 #ifdef WITH_QT
-        {"QDateTime::currentMSecsSinceEpoch", CLOCK_REALTIME, 1000000, [] {
-             return QDateTime::currentMSecsSinceEpoch() * 1000000;
-         }, kQtRounding},
-        {"QDateTime::currentDateTime", CLOCK_REALTIME, 1000000, [] {
-             return QDateTime::currentDateTime().toMSecsSinceEpoch() * 1000000;
-         }, kQtRounding},
-        {"QDateTime::currentDateTimeUtc", CLOCK_REALTIME, 1000000, [] {
-             return QDateTime::currentDateTimeUtc().toMSecsSinceEpoch() * 1000000;
-         }, kQtRounding},
+        {"QDateTime::currentMSecsSinceEpoch", CLOCK_REALTIME, 1000000,
+         [] { return QDateTime::currentMSecsSinceEpoch() * 1000000; }, kQtRounding},
+        {"QDateTime::currentDateTime", CLOCK_REALTIME, 1000000,
+         [] { return QDateTime::currentDateTime().toMSecsSinceEpoch() * 1000000; }, kQtRounding},
+        {"QDateTime::currentDateTimeUtc", CLOCK_REALTIME, 1000000,
+         [] { return QDateTime::currentDateTimeUtc().toMSecsSinceEpoch() * 1000000; }, kQtRounding},
 #endif
     };
     return r;
@@ -190,8 +198,10 @@ std::vector<Reader> shiftedReaders()
 std::vector<Reader> unshiftedReaders()
 {
     std::vector<Reader> r;
-    for (auto [name, clk] : {std::pair{"CLOCK_MONOTONIC", CLOCK_MONOTONIC}, {"CLOCK_MONOTONIC_RAW", CLOCK_MONOTONIC_RAW},
-                             {"CLOCK_MONOTONIC_COARSE", CLOCK_MONOTONIC_COARSE}, {"CLOCK_BOOTTIME", CLOCK_BOOTTIME},
+    for (auto [name, clk] : {std::pair{"CLOCK_MONOTONIC", CLOCK_MONOTONIC},
+                             {"CLOCK_MONOTONIC_RAW", CLOCK_MONOTONIC_RAW},
+                             {"CLOCK_MONOTONIC_COARSE", CLOCK_MONOTONIC_COARSE},
+                             {"CLOCK_BOOTTIME", CLOCK_BOOTTIME},
                              {"CLOCK_PROCESS_CPUTIME_ID", CLOCK_PROCESS_CPUTIME_ID},
                              {"CLOCK_THREAD_CPUTIME_ID", CLOCK_THREAD_CPUTIME_ID}})
         r.push_back({name, clk, 1, [clk = clk] { return shimNs(clk); }});
@@ -218,7 +228,8 @@ void testReadersFollowOffset()
             check(bracketed(r.ref, off, r.unit, r.read, r.rounding),
                   std::string(r.name) + " shifted by " + std::to_string(off));
         for (const Reader &r : unshiftedReaders())
-            check(bracketed(r.ref, 0, r.unit, r.read, r.rounding), std::string(r.name) + " not shifted by " + std::to_string(off));
+            check(bracketed(r.ref, 0, r.unit, r.read, r.rounding),
+                  std::string(r.name) + " not shifted by " + std::to_string(off));
     }
 }
 
@@ -226,17 +237,13 @@ void testFileContents()
 {
     struct Case {
         const char *what;
-        const char *text; // nullptr: no file at all
+        const char *text;  // nullptr: no file at all
         int64_t offset;
     } cases[] = {
-        {"missing file", nullptr, 0},
-        {"empty file", "", 0},
-        {"blank line", "\n", 0},
-        {"surrounding blanks", "  42 \n", 42},
-        {"negative", "-7", -7},
-        {"not a number", "soon\n", 0},
-        {"trailing junk", "12abc\n", 0},
-        {"out of range", "99999999999999999999\n", 0},
+        {"missing file", nullptr, 0},    {"empty file", "", 0},
+        {"blank line", "\n", 0},         {"surrounding blanks", "  42 \n", 42},
+        {"negative", "-7", -7},          {"not a number", "soon\n", 0},
+        {"trailing junk", "12abc\n", 0}, {"out of range", "99999999999999999999\n", 0},
     };
     for (const Case &c : cases) {
         if (c.text)
@@ -263,11 +270,13 @@ void testSettingMovesOffset()
         int64_t unit;
         std::function<int(int64_t)> set;
     } setters[] = {
-        {"clock_settime", 1, [](int64_t ns) {
+        {"clock_settime", 1,
+         [](int64_t ns) {
              timespec ts{ns / kSec, ns % kSec};
              return clock_settime(CLOCK_REALTIME, &ts);
          }},
-        {"settimeofday", 1000, [](int64_t ns) {
+        {"settimeofday", 1000,
+         [](int64_t ns) {
              timeval tv{ns / kSec, (ns % kSec) / 1000};
              return settimeofday(&tv, nullptr);
          }},
@@ -298,7 +307,7 @@ void testSettingMovesOffset()
 void testRefusals()
 {
     static timespec *const volatile noTime = nullptr;
-    const timespec valid{0, 500000000}; // before boot: see testSettingMovesOffset
+    const timespec valid{0, 500000000};  // before boot: see testSettingMovesOffset
     struct Case {
         const char *what;
         bool withFile;
@@ -308,67 +317,84 @@ void testRefusals()
     } cases[] = {
         {"clock_settime(CLOCK_MONOTONIC)", true, EINVAL, [&] { return clock_settime(CLOCK_MONOTONIC, &valid); }},
         {"clock_settime(CLOCK_BOOTTIME)", true, EINVAL, [&] { return clock_settime(CLOCK_BOOTTIME, &valid); }},
-        {"clock_settime(CLOCK_REALTIME_COARSE)", true, EINVAL, [&] { return clock_settime(CLOCK_REALTIME_COARSE, &valid); }},
+        {"clock_settime(CLOCK_REALTIME_COARSE)", true, EINVAL,
+         [&] { return clock_settime(CLOCK_REALTIME_COARSE, &valid); }},
         {"clock_settime(CLOCK_TAI)", true, EINVAL, [&] { return clock_settime(CLOCK_TAI, &valid); }},
-        {"clock_settime negative nanoseconds", true, EINVAL, [] {
+        {"clock_settime negative nanoseconds", true, EINVAL,
+         [] {
              timespec ts{0, -1};
              return clock_settime(CLOCK_REALTIME, &ts);
          }},
-        {"clock_settime nanoseconds overflow", true, EINVAL, [] {
+        {"clock_settime nanoseconds overflow", true, EINVAL,
+         [] {
              timespec ts{0, kSec};
              return clock_settime(CLOCK_REALTIME, &ts);
          }},
-        {"clock_settime before 1970", true, EINVAL, [] {
+        {"clock_settime before 1970", true, EINVAL,
+         [] {
              timespec ts{-1, 0};
              return clock_settime(CLOCK_REALTIME, &ts);
          }},
         {"clock_settime null time", true, EFAULT, [] { return clock_settime(CLOCK_REALTIME, noTime); }},
-        {"settimeofday microseconds overflow", true, EINVAL, [] {
+        {"settimeofday microseconds overflow", true, EINVAL,
+         [] {
              timeval tv{0, 1000000};
              return settimeofday(&tv, nullptr);
          }},
-        {"settimeofday with timezone", true, EINVAL, [] {
+        {"settimeofday with timezone", true, EINVAL,
+         [] {
              timeval tv{0, 500000};
-             struct timezone tz{};
+             struct timezone tz {};
              return settimeofday(&tv, &tz);
          }},
-        {"settimeofday timezone only", true, EPERM, [] {
-             struct timezone tz{16 * 60, 0}; // out of the kernel's range
+        {"settimeofday timezone only", true, EPERM,
+         [] {
+             struct timezone tz {
+                 16 * 60, 0
+             };  // out of the kernel's range
              return settimeofday(nullptr, &tz);
          }},
-        {"adjtimex stepping", true, EPERM, [] {
+        {"adjtimex stepping", true, EPERM,
+         [] {
              timex tx{};
              tx.modes = ADJ_SETOFFSET | ADJ_NANO;
-             tx.time.tv_usec = 2 * kSec; // invalid, so the kernel would refuse it too
+             tx.time.tv_usec = 2 * kSec;  // invalid, so the kernel would refuse it too
              return adjtimex(&tx);
          }},
-        {"ntp_adjtime tick", true, EPERM, [] {
+        {"ntp_adjtime tick", true, EPERM,
+         [] {
              timex tx{};
              tx.modes = ADJ_TICK;
-             tx.tick = 1; // out of the kernel's range
+             tx.tick = 1;  // out of the kernel's range
              return ntp_adjtime(&tx);
          }},
-        {"clock_adjtime stepping", true, EPERM, [] {
+        {"clock_adjtime stepping", true, EPERM,
+         [] {
              timex tx{};
              tx.modes = ADJ_SETOFFSET | ADJ_NANO;
              tx.time.tv_usec = 2 * kSec;
              return clock_adjtime(CLOCK_REALTIME, &tx);
          }},
-        {"adjtime slewing", true, EPERM, [] {
-             timeval delta{INT32_MAX, 0}; // beyond what glibc passes on
+        {"adjtime slewing", true, EPERM,
+         [] {
+             timeval delta{INT32_MAX, 0};  // beyond what glibc passes on
              return adjtime(&delta, nullptr);
          }},
-        {"clock_settime without DAYWHEEL_TIMESHIFT_FILE", false, EPERM, [&] { return clock_settime(CLOCK_REALTIME, &valid); }},
-        {"settimeofday without DAYWHEEL_TIMESHIFT_FILE", false, EPERM, [] {
+        {"clock_settime without DAYWHEEL_TIMESHIFT_FILE", false, EPERM,
+         [&] { return clock_settime(CLOCK_REALTIME, &valid); }},
+        {"settimeofday without DAYWHEEL_TIMESHIFT_FILE", false, EPERM,
+         [] {
              timeval tv{0, 500000};
              return settimeofday(&tv, nullptr);
          }},
         {"clock_settime with DAYWHEEL_TIMESHIFT_REFUSE_SET", true, EPERM,
          [&] { return clock_settime(CLOCK_REALTIME, &valid); }, true},
-        {"settimeofday with DAYWHEEL_TIMESHIFT_REFUSE_SET", true, EPERM, [] {
+        {"settimeofday with DAYWHEEL_TIMESHIFT_REFUSE_SET", true, EPERM,
+         [] {
              timeval tv{0, 500000};
              return settimeofday(&tv, nullptr);
-         }, true},
+         },
+         true},
     };
     for (const Case &c : cases) {
         writeFile("77\n");
@@ -399,7 +425,7 @@ void testRefusals()
     check(adjtimex(&query) >= 0, "adjtimex query still reaches the kernel");
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {

@@ -23,13 +23,11 @@ namespace {
 using Details = QMap<QString, QString>;
 
 // A D-Bus structure of the fields' types, (sss) for three strings.
-template <typename... Fields>
-struct Struct {
+template <typename... Fields> struct Struct {
     std::tuple<Fields...> fields;
 };
 
-template <typename... Fields>
-QDBusArgument &operator<<(QDBusArgument &argument, const Struct<Fields...> &value)
+template <typename... Fields> QDBusArgument &operator<<(QDBusArgument &argument, const Struct<Fields...> &value)
 {
     argument.beginStructure();
     std::apply([&](const auto &...field) { ((argument << field), ...); }, value.fields);
@@ -37,8 +35,7 @@ QDBusArgument &operator<<(QDBusArgument &argument, const Struct<Fields...> &valu
     return argument;
 }
 
-template <typename... Fields>
-const QDBusArgument &operator>>(const QDBusArgument &argument, Struct<Fields...> &value)
+template <typename... Fields> const QDBusArgument &operator>>(const QDBusArgument &argument, Struct<Fields...> &value)
 {
     argument.beginStructure();
     std::apply([&](auto &...field) { ((argument >> field), ...); }, value.fields);
@@ -46,8 +43,7 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, Struct<Fields...>
     return argument;
 }
 
-template <typename... Fields>
-QVariant structure(Fields... fields)
+template <typename... Fields> QVariant structure(Fields... fields)
 {
     static const bool registered = (qDBusRegisterMetaType<Struct<Fields...>>(), true);
     Q_UNUSED(registered);
@@ -119,9 +115,8 @@ QDBusMessage TestBusReplies::answer(const QVariantList &arguments, const QString
 {
     m_peer.arguments = arguments;
     m_peer.error = error;
-    const QDBusMessage call = QDBusMessage::createMethodCall(QString(), QStringLiteral("/any"),
-                                                             QStringLiteral("io.github.daywheel.Test"),
-                                                             QStringLiteral("Answer"));
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QString(), QStringLiteral("/any"), QStringLiteral("io.github.daywheel.Test"), QStringLiteral("Answer"));
     const QDBusPendingCall pending = QDBusConnection(m_connectionName).asyncCall(call, 5000);
     [&] { QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 5000); }();
     return pending.reply();
@@ -135,20 +130,21 @@ void TestBusReplies::polkitAnswers_data()
 
     const Details none;
     const Details kept{{QStringLiteral("polkit.retains_authorization_after_challenge"), QStringLiteral("1")}};
-    const Details keptSaidTrue{{QStringLiteral("polkit.retains_authorization_after_challenge"), QStringLiteral("true")}};
+    const Details keptSaidTrue{
+        {QStringLiteral("polkit.retains_authorization_after_challenge"), QStringLiteral("true")}};
     const Details dismissed{{QStringLiteral("polkit.dismissed"), QStringLiteral("true")}};
     // As polkit answers.
     QTest::newRow("authorised") << QVariantList{structure(true, false, none)} << QString() << PolkitAnswer::Authorised;
     QTest::newRow("not authorised") << QVariantList{structure(false, false, none)} << QString()
                                     << PolkitAnswer::NotAuthorised;
-    QTest::newRow("would ask, and keep the answer") << QVariantList{structure(false, true, kept)} << QString()
-                                                    << PolkitAnswer::AuthenticationKept;
+    QTest::newRow("would ask, and keep the answer")
+        << QVariantList{structure(false, true, kept)} << QString() << PolkitAnswer::AuthenticationKept;
     QTest::newRow("would ask, and keep the answer, as polkitd 126 says it")
         << QVariantList{structure(false, true, keptSaidTrue)} << QString() << PolkitAnswer::AuthenticationKept;
-    QTest::newRow("would ask, each time") << QVariantList{structure(false, true, none)} << QString()
-                                          << PolkitAnswer::AuthenticationEachTime;
-    QTest::newRow("the prompt dismissed") << QVariantList{structure(false, false, dismissed)} << QString()
-                                          << PolkitAnswer::Dismissed;
+    QTest::newRow("would ask, each time")
+        << QVariantList{structure(false, true, none)} << QString() << PolkitAnswer::AuthenticationEachTime;
+    QTest::newRow("the prompt dismissed")
+        << QVariantList{structure(false, false, dismissed)} << QString() << PolkitAnswer::Dismissed;
     QTest::newRow("an error") << QVariantList{} << QStringLiteral("org.freedesktop.PolicyKit1.Error.Failed")
                               << PolkitAnswer::Unavailable;
     // Of another shape: none authorises, and none is read past its end.
@@ -161,10 +157,10 @@ void TestBusReplies::polkitAnswers_data()
     QTest::newRow("details of variants") << QVariantList{structure(true, false, QVariantMap{})} << QString()
                                          << PolkitAnswer::Unavailable;
     QTest::newRow("a bare bool") << QVariantList{true} << QString() << PolkitAnswer::Unavailable;
-    QTest::newRow("the right structure, and more") << QVariantList{structure(true, false, none), QStringLiteral("x")}
-                                                   << QString() << PolkitAnswer::Unavailable;
-    QTest::newRow("the right structure in a variant") << QVariantList{variant(structure(true, false, none))}
-                                                      << QString() << PolkitAnswer::Unavailable;
+    QTest::newRow("the right structure, and more")
+        << QVariantList{structure(true, false, none), QStringLiteral("x")} << QString() << PolkitAnswer::Unavailable;
+    QTest::newRow("the right structure in a variant")
+        << QVariantList{variant(structure(true, false, none))} << QString() << PolkitAnswer::Unavailable;
     QTest::newRow("nothing") << QVariantList{} << QString() << PolkitAnswer::Unavailable;
 }
 

@@ -18,7 +18,7 @@ void TestClockRefusals::reasonForBusError_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<bool>("logged");  // the whole text goes to stderr
+    QTest::addColumn<bool>("logged");            // the whole text goes to stderr
     QTest::addColumn<QString>("loggedMessage");  // as stderr shows it; none: as it came
 
     const QString traceback = QStringLiteral(
@@ -28,29 +28,41 @@ void TestClockRefusals::reasonForBusError_data()
     // A character beyond 16 bits where the cut falls is kept whole or left out, never split.
     const QString astral = QStringLiteral("y").repeated(98) + QStringLiteral("\U0001F570 and on and on");
 
-    QTest::newRow("known: authorisation refused")
-        << "org.freedesktop.DBus.Error.AccessDenied" << "Permission denied"
-        << "you are not authorised to change it." << false << QString();
+    QTest::newRow("known: authorisation refused") << "org.freedesktop.DBus.Error.AccessDenied"
+                                                  << "Permission denied"
+                                                  << "you are not authorised to change it." << false << QString();
     QTest::newRow("known: an absolute time before 1970")
-        << "org.freedesktop.DBus.Error.InvalidArgs" << "Invalid absolute time"
+        << "org.freedesktop.DBus.Error.InvalidArgs"
+        << "Invalid absolute time"
         << "the system does not accept this date and time." << false << QString();
-    QTest::newRow("unknown, one line") << "org.example.Error.Broken" << "Broken beyond repair."
+    QTest::newRow("unknown, one line")
+        << "org.example.Error.Broken"
+        << "Broken beyond repair."
         << "the system's time service answered org.example.Error.Broken (Broken beyond repair)." << true << QString();
-    QTest::newRow("unknown, no message") << "org.example.Error.Broken" << ""
-        << "the system's time service answered org.example.Error.Broken." << true << QString();
-    QTest::newRow("unknown, a traceback: its first line") << "org.freedesktop.DBus.Python.ValueError" << traceback
+    QTest::newRow("unknown, no message") << "org.example.Error.Broken"
+                                         << ""
+                                         << "the system's time service answered org.example.Error.Broken." << true
+                                         << QString();
+    QTest::newRow("unknown, a traceback: its first line")
+        << "org.freedesktop.DBus.Python.ValueError" << traceback
         << "the system's time service answered org.freedesktop.DBus.Python.ValueError "
-           "(Traceback (most recent call last):)." << true << QString(traceback).replace(u'\n', QStringLiteral("\\n"));
+           "(Traceback (most recent call last):)."
+        << true << QString(traceback).replace(u'\n', QStringLiteral("\\n"));
     QTest::newRow("unknown, lines after a blank start")
-        << "org.example.Error.Broken" << "   first\r\nsecond"
+        << "org.example.Error.Broken"
+        << "   first\r\nsecond"
         << "the system's time service answered org.example.Error.Broken (first)." << true
         << QStringLiteral("   first\\r\\nsecond");
     QTest::newRow("unknown, 16,200 characters: 100 of them")
         << "org.example.Error.Broken" << longLine
-        << "the system's time service answered org.example.Error.Broken (" + longLine.left(99) + QStringLiteral("\u2026).") << true << QString();
+        << "the system's time service answered org.example.Error.Broken (" + longLine.left(99) +
+               QStringLiteral("\u2026).")
+        << true << QString();
     QTest::newRow("unknown, a character beyond 16 bits at the cut")
         << "org.example.Error.Broken" << astral
-        << "the system's time service answered org.example.Error.Broken (" + astral.left(98) + QStringLiteral("\u2026).") << true << QString();
+        << "the system's time service answered org.example.Error.Broken (" + astral.left(98) +
+               QStringLiteral("\u2026).")
+        << true << QString();
     // Neither the box nor stderr gets a character that drives a terminal or turns text round.
     QTest::newRow("unknown, a terminal's escape and a bidi override")
         << "org.example.Error.Broken" << QStringLiteral("\x1B[31mred\x1B[0m \u202Etxet\u202C, then\nmore")
@@ -63,9 +75,10 @@ void TestClockRefusals::reasonForBusError_data()
         << "the system's time service answered " + longName.left(99) + QStringLiteral("\u2026 (Broken).") << true
         << QString();
     QTest::newRow("unknown, tags stay as written")
-        << "org.example.Error.Broken" << "<b>Broken</b> <a href=\"x\">here</a>"
-        << "the system's time service answered org.example.Error.Broken (<b>Broken</b> <a href=\"x\">here</a>)."
-        << true << QString();
+        << "org.example.Error.Broken"
+        << "<b>Broken</b> <a href=\"x\">here</a>"
+        << "the system's time service answered org.example.Error.Broken (<b>Broken</b> <a href=\"x\">here</a>)." << true
+        << QString();
 }
 
 void TestClockRefusals::reasonForBusError()
@@ -76,8 +89,9 @@ void TestClockRefusals::reasonForBusError()
     QFETCH(bool, logged);
     QFETCH(QString, loggedMessage);
     if (logged)
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The system's time service answered %1: %2")
-                                                          .arg(name, loggedMessage.isNull() ? message : loggedMessage)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("The system's time service answered %1: %2")
+                                            .arg(name, loggedMessage.isNull() ? message : loggedMessage)));
     QCOMPARE(daywheel::reasonForBusError(name, message), reason);
     QCOMPARE(refusalForBusError(name, message), clockNotChanged(reason));
 }

@@ -96,8 +96,10 @@ void TestHandGeometry::handEnds()
         const auto &[end, expected] = ends[i];
         // A single-precision point near 6000 twips is within 0.0003 of the exact one.
         QVERIFY2(std::fabs(end.x - expected.x()) < 0.002 && std::fabs(end.y - expected.y()) < 0.002,
-                 qPrintable(QStringLiteral("%1 hand at %2, %3").arg(QLatin1String(names[i]))
-                                .arg(end.x, 0, 'f', 4).arg(end.y, 0, 'f', 4)));
+                 qPrintable(QStringLiteral("%1 hand at %2, %3")
+                                .arg(QLatin1String(names[i]))
+                                .arg(end.x, 0, 'f', 4)
+                                .arg(end.y, 0, 'f', 4)));
     }
 }
 
@@ -117,14 +119,14 @@ void TestHandGeometry::hourPosition_data()
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("position");
-    const struct { int h, m, position; } rows[] = {
-        {2, 6, 10},  {2, 7, 11},  {2, 17, 11}, {2, 18, 12}, {2, 19, 12}, {2, 30, 12},
-        {2, 31, 13}, {2, 41, 13}, {2, 42, 14}, {2, 43, 14}, {2, 54, 14}, {2, 55, 15},
-        {1, 5, 5},   {1, 6, 6},   {1, 7, 6},   {1, 18, 6},  {1, 19, 7},  {1, 29, 7},
-        {1, 30, 8},  {1, 31, 8},  {1, 42, 8},  {1, 43, 9},  {1, 53, 9},  {1, 54, 10},
-        {1, 55, 10},
-        {0, 0, 0},   {11, 59, 60}, {12, 0, 60}, {14, 6, 70}, {14, 7, 71},
-        {23, 53, 119}, {23, 54, 120}, {23, 55, 120}, {23, 59, 120},
+    const struct {
+        int h, m, position;
+    } rows[] = {
+        {2, 6, 10},  {2, 7, 11},  {2, 17, 11},   {2, 18, 12},   {2, 19, 12},   {2, 30, 12},   {2, 31, 13},
+        {2, 41, 13}, {2, 42, 14}, {2, 43, 14},   {2, 54, 14},   {2, 55, 15},   {1, 5, 5},     {1, 6, 6},
+        {1, 7, 6},   {1, 18, 6},  {1, 19, 7},    {1, 29, 7},    {1, 30, 8},    {1, 31, 8},    {1, 42, 8},
+        {1, 43, 9},  {1, 53, 9},  {1, 54, 10},   {1, 55, 10},   {0, 0, 0},     {11, 59, 60},  {12, 0, 60},
+        {14, 6, 70}, {14, 7, 71}, {23, 53, 119}, {23, 54, 120}, {23, 55, 120}, {23, 59, 120},
     };
     for (const auto &r : rows)
         QTest::addRow("%02d:%02d", r.h, r.m) << r.h << r.m << r.position;
@@ -151,8 +153,8 @@ void TestHandGeometry::angles_data()
     QTest::newRow("2:06 in the afternoon is 6.28 on")
         << hourAngle(hands::hourPosition(14, 6), 0) - hourAngle(hands::hourPosition(2, 6), 0) << 6.28 << 1e-12;
     QTest::newRow("s = 59 adds 0.0017 to the hour")
-        << hourAngle(hands::hourPosition(3, 0), secondAngle(59)) - hourAngle(hands::hourPosition(3, 0), 0)
-        << 0.0017 << 0.00005;
+        << hourAngle(hands::hourPosition(3, 0), secondAngle(59)) - hourAngle(hands::hourPosition(3, 0), 0) << 0.0017
+        << 0.00005;
 }
 
 void TestHandGeometry::angles()
@@ -173,7 +175,8 @@ void TestHandGeometry::turnsKeepTheLengths()
         const double second = secondAngle(s);
         worst = std::max(worst, std::fabs(length(turn(kPivot, kLongRest, second)) - 580));
         worst = std::max(worst, std::fabs(length(turn(kPivot, kLongRest, minuteAngle(m, second))) - 580));
-        worst = std::max(worst, std::fabs(length(turn(kPivot, kShortRest, hourAngle(hands::hourPosition(h, m), second))) - 400));
+        worst = std::max(
+            worst, std::fabs(length(turn(kPivot, kShortRest, hourAngle(hands::hourPosition(h, m), second))) - 400));
     }
     QVERIFY2(worst < 0.001, qPrintable(QString::number(worst)));
 }

@@ -81,13 +81,13 @@ public:
     {
         for (char32_t c : text.toUcs4()) {
             const QChar::Category category = QChar::category(c);
-            if (category == QChar::Separator_Space || category == QChar::Other_Format || category == QChar::Other_Control)
+            if (category == QChar::Separator_Space || category == QChar::Other_Format ||
+                category == QChar::Other_Control)
                 continue;
             auto known = m_drawn.constFind(c);
             if (known == m_drawn.cend())
-                known = m_drawn.insert(c, std::any_of(fonts().cbegin(), fonts().cend(), [c](const QRawFont &font) {
-                                           return font.supportsCharacter(c);
-                                       }));
+                known = m_drawn.insert(c, std::any_of(fonts().cbegin(), fonts().cend(),
+                                                      [c](const QRawFont &font) { return font.supportsCharacter(c); }));
             if (!*known)
                 return false;
         }
@@ -147,39 +147,64 @@ void TestLocaleTexts::clockFormatOf_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
     // Forms as Qt 6.4 gives them.
-    QTest::newRow("C locale") << "HH:mm:ss t" << "HH:mm:ss";
-    QTest::newRow("12-hour, zone last") << "h:mm:ss AP t" << "h:mm:ss AP";
-    QTest::newRow("es_ES, in brackets") << "H:mm:ss (t)" << "H:mm:ss";
-    QTest::newRow("zh_HK, in square brackets") << "APh:mm:ss [t]" << "APh:mm:ss";
-    QTest::newRow("be_BY, after a comma") << "HH:mm:ss, t" << "HH:mm:ss";
-    QTest::newRow("sq_AL, comma after AP") << "h:mm:ss AP, t" << "h:mm:ss AP";
-    QTest::newRow("zh_TW, day period B") << "Bh:mm:ss [t]" << "APh:mm:ss";
-    QTest::newRow("zh_CN, zone first") << "t HH:mm:ss" << "HH:mm:ss";
-    QTest::newRow("nds_DE, quoted word first") << "'Klock' H.mm:ss (t)" << "'Klock' H.mm:ss";
-    QTest::newRow("bg_BG, quoted word before it") << "H:mm:ss 'ч'. t" << "H:mm:ss 'ч'.";
-    QTest::newRow("th_TH, words unquoted") << QString::fromUtf8("H นาฬิกา mm นาที ss วินาที t")
-                                          << QString::fromUtf8("H นาฬิกา mm นาที ss วินาที");
+    QTest::newRow("C locale") << "HH:mm:ss t"
+                              << "HH:mm:ss";
+    QTest::newRow("12-hour, zone last") << "h:mm:ss AP t"
+                                        << "h:mm:ss AP";
+    QTest::newRow("es_ES, in brackets") << "H:mm:ss (t)"
+                                        << "H:mm:ss";
+    QTest::newRow("zh_HK, in square brackets") << "APh:mm:ss [t]"
+                                               << "APh:mm:ss";
+    QTest::newRow("be_BY, after a comma") << "HH:mm:ss, t"
+                                          << "HH:mm:ss";
+    QTest::newRow("sq_AL, comma after AP") << "h:mm:ss AP, t"
+                                           << "h:mm:ss AP";
+    QTest::newRow("zh_TW, day period B") << "Bh:mm:ss [t]"
+                                         << "APh:mm:ss";
+    QTest::newRow("zh_CN, zone first") << "t HH:mm:ss"
+                                       << "HH:mm:ss";
+    QTest::newRow("nds_DE, quoted word first") << "'Klock' H.mm:ss (t)"
+                                               << "'Klock' H.mm:ss";
+    QTest::newRow("bg_BG, quoted word before it") << "H:mm:ss 'ч'. t"
+                                                  << "H:mm:ss 'ч'.";
+    QTest::newRow("th_TH, words unquoted")
+        << QString::fromUtf8("H นาฬิกา mm นาที ss วินาที t") << QString::fromUtf8("H นาฬิกา mm นาที ss วินาที");
     // Around the zone name.
-    QTest::newRow("tt") << "HH:mm:ss tt" << "HH:mm:ss";
-    QTest::newRow("between fields: one blank") << "HH:mm (t) ss" << "HH:mm ss";
-    QTest::newRow("between fields, no blank") << "HH:mm,t,ss" << "HH:mm ss";
-    QTest::newRow("brackets of the time stay") << "(HH:mm:ss t)" << "(HH:mm:ss)";
-    QTest::newRow("opening bracket of the time stays") << "(t HH:mm:ss)" << "(HH:mm:ss)";
-    QTest::newRow("nested") << "HH:mm:ss ([t])" << "HH:mm:ss";
+    QTest::newRow("tt") << "HH:mm:ss tt"
+                        << "HH:mm:ss";
+    QTest::newRow("between fields: one blank") << "HH:mm (t) ss"
+                                               << "HH:mm ss";
+    QTest::newRow("between fields, no blank") << "HH:mm,t,ss"
+                                              << "HH:mm ss";
+    QTest::newRow("brackets of the time stay") << "(HH:mm:ss t)"
+                                               << "(HH:mm:ss)";
+    QTest::newRow("opening bracket of the time stays") << "(t HH:mm:ss)"
+                                                       << "(HH:mm:ss)";
+    QTest::newRow("nested") << "HH:mm:ss ([t])"
+                            << "HH:mm:ss";
     QTest::newRow("full-width brackets") << QString::fromUtf8("HH:mm:ss（t）") << "HH:mm:ss";
     QTest::newRow("Arabic comma") << QString::fromUtf8("HH:mm:ss، t") << "HH:mm:ss";
     QTest::newRow("no-break space") << QString::fromUtf8("HH:mm:ss\u00a0t") << "HH:mm:ss";
-    QTest::newRow("tab and newline") << "HH:mm:ss\t t\n" << "HH:mm:ss";
-    QTest::newRow("a t in quotes stays") << "HH 'at' mm" << "HH 'at' mm";
-    QTest::newRow("quoted quote") << "HH 'o''clock' t" << "HH 'o''clock'";
+    QTest::newRow("tab and newline") << "HH:mm:ss\t t\n"
+                                     << "HH:mm:ss";
+    QTest::newRow("a t in quotes stays") << "HH 'at' mm"
+                                         << "HH 'at' mm";
+    QTest::newRow("quoted quote") << "HH 'o''clock' t"
+                                  << "HH 'o''clock'";
     QTest::newRow("a letter beside it stays") << QString::fromUtf8("HH:mm:ss ét") << QString::fromUtf8("HH:mm:ss é");
-    QTest::newRow("only the zone") << "t" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("only the zone") << "t"
+                                   << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no zone") << "HH:mm:ss"
+                             << "HH:mm:ss";
     // Letters QLocale would print as they stand.
-    QTest::newRow("b") << "h:mm:ss b" << "h:mm:ss AP";
-    QTest::newRow("unknown letter goes") << "HH:mm:ss (v)" << "HH:mm:ss";
-    QTest::newRow("AP and ap stay") << "h:mm AP ap Ap a A" << "h:mm AP ap Ap a A";
+    QTest::newRow("b") << "h:mm:ss b"
+                       << "h:mm:ss AP";
+    QTest::newRow("unknown letter goes") << "HH:mm:ss (v)"
+                                         << "HH:mm:ss";
+    QTest::newRow("AP and ap stay") << "h:mm AP ap Ap a A"
+                                    << "h:mm AP ap Ap a A";
 }
 
 void TestLocaleTexts::clockFormatOf()
@@ -192,16 +217,26 @@ void TestLocaleTexts::withSecondsAdded_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("th_TH") << "HH:mm" << "HH:mm:ss";
-    QTest::newRow("12-hour") << "h:mm AP" << "h:mm:ss AP";
-    QTest::newRow("day period first") << "APh:mm" << "APh:mm:ss";
-    QTest::newRow("dot") << "'Kl'. H.mm" << "'Kl'. H.mm.ss";
-    QTest::newRow("word after it") << "H:mm 'ч'." << "H:mm:ss 'ч'.";
-    QTest::newRow("minutes without zero") << "H:m" << "H:m:s";
-    QTest::newRow("words between: a colon") << "HH 'h' mm" << "HH 'h' mm:ss";
-    QTest::newRow("blank between: a colon") << "HH mm" << "HH mm:ss";
-    QTest::newRow("has seconds") << "HH:mm:ss" << "HH:mm:ss";
-    QTest::newRow("no minutes") << "HH" << "HH";
+    QTest::newRow("th_TH") << "HH:mm"
+                           << "HH:mm:ss";
+    QTest::newRow("12-hour") << "h:mm AP"
+                             << "h:mm:ss AP";
+    QTest::newRow("day period first") << "APh:mm"
+                                      << "APh:mm:ss";
+    QTest::newRow("dot") << "'Kl'. H.mm"
+                         << "'Kl'. H.mm.ss";
+    QTest::newRow("word after it") << "H:mm 'ч'."
+                                   << "H:mm:ss 'ч'.";
+    QTest::newRow("minutes without zero") << "H:m"
+                                          << "H:m:s";
+    QTest::newRow("words between: a colon") << "HH 'h' mm"
+                                            << "HH 'h' mm:ss";
+    QTest::newRow("blank between: a colon") << "HH mm"
+                                            << "HH mm:ss";
+    QTest::newRow("has seconds") << "HH:mm:ss"
+                                 << "HH:mm:ss";
+    QTest::newRow("no minutes") << "HH"
+                                << "HH";
 }
 
 void TestLocaleTexts::withSecondsAdded()
@@ -221,14 +256,14 @@ void TestLocaleTexts::formChosenForTheWidth_data()
     const QString laoLong = QString::fromUtf8("H ໂມງ m ນາທີ ss ວິນາທີ");
     QTest::newRow("lo_LA, wide enough: long") << lao << 1000 << laoLong << true;
     QTest::newRow("lo_LA on the label: short with seconds") << lao << 137 << "H:mm:ss" << true;
-    QTest::newRow("th_TH on the label: short with seconds") << QLocale(QLocale::Thai, QLocale::Thailand) << 137
-                                                            << "HH:mm:ss" << true;
+    QTest::newRow("th_TH on the label: short with seconds")
+        << QLocale(QLocale::Thai, QLocale::Thailand) << 137 << "HH:mm:ss" << true;
     // Albanian's long form as the release's locale data write it: "h:mm:ss AP, t" in Qt 6.4,
     // "h:mm:ss\u202FAp, tttt" (a narrow no-break space, the day period in its own case) in 6.8.
     const QLocale albanian(QLocale::Albanian, QLocale::Albania);
     const QString albanianTime = albanian.timeFormat(QLocale::LongFormat).section(u',', 0, 0);
-    QTest::newRow("sq_AL on the label: own case") << albanian << 137
-                                                  << QString(albanianTime).replace(QStringLiteral("AP"), QStringLiteral("Ap")) << true;
+    QTest::newRow("sq_AL on the label: own case")
+        << albanian << 137 << QString(albanianTime).replace(QStringLiteral("AP"), QStringLiteral("Ap")) << true;
     QTest::newRow("sq_AL wide: as the locale writes it") << albanian << 1000 << albanianTime << true;
     QTest::newRow("C, nothing fits: the narrowest") << QLocale::c() << 1 << "HH:mm:ss" << true;
 }

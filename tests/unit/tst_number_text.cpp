@@ -53,9 +53,9 @@ void TestNumberText::reads()
 void TestNumberText::refuses_data()
 {
     QTest::addColumn<QString>("text");
-    for (const char *text : {"", " ", "-", "+", ".", "-.", "e3", "1e", "1e+", "a", "20a5", "2005x",
-                             " 2005", "2005 ", "1 000", "1,000", "1,5", "0x1F", "0x10", "inf", "Infinity",
-                             "nan", "NaN", "-inf", "1e999", "--1", "1..2", "1.2.3", "１２", "\t1"})
+    for (const char *text : {"",         " ",     "-",     "+",     ".",     "-.",    "e3",   "1e",    "1e+",  "a",
+                             "20a5",     "2005x", " 2005", "2005 ", "1 000", "1,000", "1,5",  "0x1F",  "0x10", "inf",
+                             "Infinity", "nan",   "NaN",   "-inf",  "1e999", "--1",   "1..2", "1.2.3", "１２", "\t1"})
         QTest::newRow(text[0] ? text : "(empty)") << QString::fromUtf8(text);
 }
 

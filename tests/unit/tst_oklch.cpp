@@ -70,8 +70,8 @@ void TestOkLch::everyColourComesBack()
             for (int b = 0; b <= 255; b += 15) {
                 const Srgb colour = srgbOf(QColor(r, g, b));
                 const Srgb back = toSrgb(toOkLch(colour));
-                worst = std::max({worst, std::abs(back.r - colour.r), std::abs(back.g - colour.g),
-                                  std::abs(back.b - colour.b)});
+                worst = std::max(
+                    {worst, std::abs(back.r - colour.r), std::abs(back.g - colour.g), std::abs(back.b - colour.b)});
             }
     QVERIFY2(worst < 1e-5, qPrintable(QString::number(worst)));
 }
