@@ -72,8 +72,8 @@ void TestClockRefusals::reasonForBusError_data()
     const QString longName = QStringLiteral("org.example.") + QString(231, u'A');
     QTest::newRow("unknown, a name of 243 characters: 100 of them")
         << longName << "Broken"
-        << "the system's time service answered " + longName.left(99) + QStringLiteral("\u2026 (Broken).") << true
-        << QString();
+        << "the system's time service answered org.example." + QString(87, u'A') + QStringLiteral("\u2026 (Broken).")
+        << true << QString();
     QTest::newRow("unknown, tags stay as written")
         << "org.example.Error.Broken"
         << "<b>Broken</b> <a href=\"x\">here</a>"
