@@ -37,6 +37,9 @@ public:
 
     void setDescriber(std::function<Speech()> describe) { m_describe = std::move(describe); }
     Speech speech() const { return m_describe ? m_describe() : Speech{}; }
+    // The page has put a day in it (a blank cell offers nothing to mark): to a reader it is
+    // one of the grid's days, and a blank one a piece of its frame.
+    bool holdsDay() const { return speech().selectable; }
 
 signals:
     void clicked(int index);

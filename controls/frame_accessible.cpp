@@ -14,7 +14,7 @@ namespace {
 bool isListedDay(const QWidget *w)
 {
     const auto *cell = qobject_cast<const DayCell *>(w);
-    return cell && cell->speech().selectable;
+    return cell && cell->holdsDay();
 }
 
 // A frame groups what it holds, but for the cells that hold a day: they are the grid's

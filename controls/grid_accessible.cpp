@@ -17,11 +17,6 @@ QAccessibleInterface *listOf(const QWidget *w)
     return grid ? QAccessible::queryAccessibleInterface(grid) : nullptr;
 }
 
-bool holdsDay(const DayCell *cell)
-{
-    return cell->speech().selectable;
-}
-
 // A day cell as assistive technology sees it: an item of the month's list of days, named
 // by its date ("Tuesday 12 March 2024"). A cell without a day lies outside the list, in its
 // frame, unnamed. Its role stays a list item all the same: a page moves days to other cells,
@@ -32,7 +27,7 @@ public:
 
     QAccessibleInterface *parent() const override
     {
-        QAccessibleInterface *list = holdsDay(cell()) ? listOf(cell()) : nullptr;
+        QAccessibleInterface *list = cell()->holdsDay() ? listOf(cell()) : nullptr;
         return list ? list : QAccessibleWidget::parent();
     }
 
@@ -59,7 +54,7 @@ public:
     // page ignores on a cell without a day. Such a cell offers none.
     QStringList actionNames() const override
     {
-        if (!cell()->speech().selectable)
+        if (!cell()->holdsDay())
             return QAccessibleWidget::actionNames();
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
@@ -123,9 +118,11 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        for (int i = 0; i < childCount(); ++i)
-            if (child(i)->rect().contains(x, y))
-                return child(i);
+        for (DayCell *day : days()) {
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(day);
+            if (item->rect().contains(x, y))
+                return item;
+        }
         return nullptr;
     }
 
@@ -137,7 +134,7 @@ private:
     {
         QList<DayCell *> held;
         for (DayCell *cell : grid()->cells())
-            if (holdsDay(cell))
+            if (cell->holdsDay())
                 held << cell;
         return held;
     }
