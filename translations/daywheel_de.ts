@@ -293,5 +293,10 @@ Um sie wieder einzuschalten, verwenden Sie die Datums- und Uhrzeiteinstellungen 
         <source>AM or PM</source>
         <translation>Vormittag oder Nachmittag</translation>
     </message>
+    <message>
+        <source>%1%2, %3</source>
+        <extracomment>Read out once at start: the today line (&quot;Today &quot; and its date), then the time text.</extracomment>
+        <translation>%1%2, %3</translation>
+    </message>
 </context>
 </TS>

@@ -292,5 +292,10 @@ Para activarla de nuevo, use la configuración de fecha y hora del sistema, o ej
         <source>AM or PM</source>
         <translation>a. m. o p. m.</translation>
     </message>
+    <message>
+        <source>%1%2, %3</source>
+        <extracomment>Read out once at start: the today line (&quot;Today &quot; and its date), then the time text.</extracomment>
+        <translation>%1%2, %3</translation>
+    </message>
 </context>
 </TS>

@@ -293,5 +293,10 @@ Pour la réactiver, utilisez les paramètres de date et d’heure du système, o
         <source>AM or PM</source>
         <translation>Matin ou après-midi</translation>
     </message>
+    <message>
+        <source>%1%2, %3</source>
+        <extracomment>Read out once at start: the today line (&quot;Today &quot; and its date), then the time text.</extracomment>
+        <translation>%1%2, %3</translation>
+    </message>
 </context>
 </TS>

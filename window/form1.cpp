@@ -230,7 +230,8 @@ void Form1::wireEvents()
     connect(
         control<Id::Timer1>(), &QTimer::timeout, this,
         [this] {
-            announce(this, QStringLiteral("%1%2, %3")
+            //: Read out once at start: the today line ("Today " and its date), then the time text.
+            announce(this, QCoreApplication::translate("Window", "%1%2, %3")
                                .arg(control<Id::Label9>()->text(), control<Id::Label10>()->text(),
                                     control<Id::Label15>()->text()));
         },
