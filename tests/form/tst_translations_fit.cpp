@@ -145,10 +145,15 @@ void TestTranslationsFit::everyTextFits()
 void TestTranslationsFit::theFirstTranslatedLanguageIsChosen_data()
 {
     QTest::addColumn<QStringList>("languages");
-    QTest::addColumn<QString>("chosen");  // empty: none, every text as written
+    QTest::addColumn<QString>("chosen");  // empty: none, every text as written; with a country: that one's
     QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
     QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "fr";
     QTest::newRow("untranslated first") << QStringList{"nl-NL", "fr-FR"} << "fr";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
+    // Brazil's spelling is not Portugal's: a Portuguese user who lists only Portugal's gets
+    // English, as from any program without a pt_PT translation, and Brazil's where listed.
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "";
+    QTest::newRow("Portugal's, then Brazil's") << QStringList{"pt-PT", "pt-BR"} << "pt_BR";
     QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
     QTest::newRow("none translated") << QStringList{"nl-NL", "sv-SE"} << "";
@@ -165,7 +170,8 @@ void TestTranslationsFit::theFirstTranslatedLanguageIsChosen()
         qDeleteAll(loaded);
         setUiLocale(QLocale::c());
     });
-    QCOMPARE(uiLocale().name().section(u'_', 0, 0), chosen.isEmpty() ? QStringLiteral("C") : chosen);
+    const QString name = uiLocale().name();
+    QCOMPARE(chosen.contains(u'_') ? name : name.section(u'_', 0, 0), chosen.isEmpty() ? QStringLiteral("C") : chosen);
     QCOMPARE(QCoreApplication::translate("Window", "Set the time") == QLatin1String("Set the time"), chosen.isEmpty());
     const QString qtFile =
         QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(chosen);
