@@ -223,6 +223,19 @@ void fitEntries(QComboBox *box, std::span<const std::string_view> designed)
     fitFont(box, widest, room);
 }
 
+void fitHeading(QLabel *heading, const QComboBox *box, std::span<const std::string_view> designed)
+{
+    const QFontMetricsF metrics(heading->font());
+    qreal room = heading->contentsRect().width();
+    for (std::string_view entry : designed)
+        room = qMax(room, metrics.horizontalAdvance(layout::toQString(entry)));
+    QString widest;
+    for (int i = 0; i < box->count(); ++i)
+        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
+            widest = box->itemText(i);
+    fitFont(heading, widest, room);
+}
+
 DayCells makeDayCells(QWidget *frame)
 {
     DayCells cells{};

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class QComboBox;
+class QLabel;
 class QObject;
 class QPalette;
 class QWidget;
@@ -41,6 +42,11 @@ void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
 // two under the month box's arrow): where another language's widest entry is wider than
 // the widest of `designed`, the box's text is set smaller until it is not.
 void fitEntries(QComboBox *box, std::span<const std::string_view> designed);
+
+// A heading that shows one of `box`'s entries at a time ("PAŹDZIERNIK" in the month
+// heading) gets one size for all of them: set smaller where the widest is wider than the
+// heading and than the widest of `designed`.
+void fitHeading(QLabel *heading, const QComboBox *box, std::span<const std::string_view> designed);
 
 // Label8(0) to Label8(41) inside `frame`, placed by the grid rule.
 DayCells makeDayCells(QWidget *frame);

@@ -153,6 +153,7 @@ void Form1::createControls()
         fitEntries(box, list.designed);
         box->setCurrentIndex(-1);  // no entry is chosen at creation
     }
+    fitHeading(control<Id::Label12>(), control<Id::Combo1>(), kMonthNames);
 
     for (size_t i = 0; i + 1 < std::size(layout::kTabOrder); ++i)
         setTabOrder(widget(layout::kTabOrder[i]), widget(layout::kTabOrder[i + 1]));

@@ -2,6 +2,8 @@
 // letters and the AM/PM box in that language's words, and the page and the time set
 // still right, because the logic reads the boxes' places, never their texts. Japanese
 // has no case and day periods of its own; German has case and an umlaut in March.
+// Polish names a month one way alone ("MARZEC") and another in a date ("5 marca"):
+// the box and the heading stand alone.
 #include "form_fixture.h"
 #include "system/ui_language.h"
 
@@ -44,6 +46,11 @@ void TestWindowLanguage::wordsAndPage_data()
                        << QStringList{"AM", "PM"};
     QTest::newRow("de") << "de_DE" << QString::fromUtf8("MÄRZ") << QStringList{"  S", "M", "D", "M", "D", "F", "S"}
                         << "Sonntag" << QStringList{"AM", "PM"};
+    QTest::newRow("pl") << "pl_PL"
+                        << "MARZEC" << QString::fromUtf8("  N,P,W,Ś,C,P,S").split(u',') << "niedziela"
+                        << QStringList{"AM", "PM"};
+    QTest::newRow("pt_BR") << "pt_BR" << QString::fromUtf8("MARÇO") << QStringList{"  D", "S", "T", "Q", "Q", "S", "S"}
+                           << "domingo" << QStringList{"AM", "PM"};
     QTest::newRow("ja") << "ja_JP" << QString::fromUtf8("3月")
                         << QString::fromUtf8("  日,月,火,水,木,金,土").split(u',') << QString::fromUtf8("日曜日")
                         << QString::fromUtf8("午前,午後").split(u',');
@@ -80,6 +87,7 @@ void TestWindowLanguage::theEnglishLabelsKeepTheirDesignedSizes()
     FormFixture f(at(2024, 3, 5));
     QCOMPARE(f.label("Label9")->font().pointSizeF(), 8.0);
     QCOMPARE(f.label("Label11")->font().pointSizeF(), 12.0);
+    QCOMPARE(f.label("Label12")->font().pointSizeF(), 8.25);
     QCOMPARE(f.label("Label14")->font().pointSizeF(), 12.0);
 }
 
