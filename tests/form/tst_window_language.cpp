@@ -2,8 +2,8 @@
 // letters and the AM/PM box in that language's words, and the page and the time set
 // still right, because the logic reads the boxes' places, never their texts. Japanese
 // has no case and day periods of its own; German has case and an umlaut in March.
-// Polish names a month one way alone ("MARZEC") and another in a date ("5 marca"):
-// the box and the heading stand alone.
+// Russian and Polish name a month one way alone ("МАРТ", "MARZEC") and another in a
+// date ("5 марта", "5 marca"): the box and the heading stand alone.
 #include "form_fixture.h"
 #include "system/ui_language.h"
 
@@ -51,6 +51,8 @@ void TestWindowLanguage::wordsAndPage_data()
                         << QStringList{"AM", "PM"};
     QTest::newRow("pt_BR") << "pt_BR" << QString::fromUtf8("MARÇO") << QStringList{"  D", "S", "T", "Q", "Q", "S", "S"}
                            << "domingo" << QStringList{"AM", "PM"};
+    QTest::newRow("ru") << "ru_RU" << QString::fromUtf8("МАРТ") << QString::fromUtf8("  В,П,В,С,Ч,П,С").split(u',')
+                        << QString::fromUtf8("воскресенье") << QStringList{"AM", "PM"};
     QTest::newRow("ja") << "ja_JP" << QString::fromUtf8("3月")
                         << QString::fromUtf8("  日,月,火,水,木,金,土").split(u',') << QString::fromUtf8("日曜日")
                         << QString::fromUtf8("午前,午後").split(u',');
