@@ -76,7 +76,7 @@ void CalendarPage::Command5_Click()
     emit dateSet(newDate);
 
     const QDate today = m_clock.now().date();
-    Combo1->setText(Combo1->itemText(today.month() - 1));
+    Combo1->setEntry(today.month() - 1);
     Combo2->setText(QString::number(today.year()));
 
     for (DayCell *cell : Label8) {

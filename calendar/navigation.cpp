@@ -55,7 +55,7 @@ void CalendarPage::stepMonth(int by)
         month = 0;
         stepYear(+1);
     }
-    Combo1->setText(Combo1->itemText(month));
+    Combo1->setEntry(month);
 }
 
 // An arrow's result shows only on the page, away from the focus: it is told.

@@ -100,7 +100,7 @@ void CalendarPage::CalendarStartUp()
     Combo2->setModel(new YearList(Combo2));
 
     Combo2->setText(Combo2->itemText(today.year() - 1));
-    Combo1->setText(Combo1->itemText(today.month() - 1));
+    Combo1->setEntry(today.month() - 1);
 
     PrepareMonth();
     for (DayCell *cell : Label8)

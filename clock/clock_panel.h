@@ -71,6 +71,8 @@ private:
 
     std::array<hands::TwipPoint, 3> HandRest{};  // Line1, Line2, Line3 as laid out
     QDate ShownDate;                             // the day of the last tick, to which the fields' time belongs
+    QTime TimeTextSecond;                        // the second that TimeText writes
+    QString TimeText;
     double SecondAngle = 0, MinuteAngle = 0, HourAngle = 0;
     QString LastHourText, LastMinuteText;  // the fields' texts after their last check
     qint16 LastSecond = 0;                 // the second field's whole value after its last check

@@ -62,7 +62,13 @@ void ClockPanel::Timer1_Timer()
     ShownDate = now.date();
     if (newDay)
         emit dayChanged();
-    Label15->setText(m_timeFormat.text(time));
+    // The text changes once a second; the ticks between write what the last one worked out.
+    const QTime shownSecond(time.hour(), time.minute(), time.second());
+    if (shownSecond != TimeTextSecond) {
+        TimeTextSecond = shownSecond;
+        TimeText = m_timeFormat.text(time);
+    }
+    Label15->setText(TimeText);
 
     const int s = time.second();
     Combo5->setText(QString::number(s));
@@ -78,7 +84,7 @@ void ClockPanel::Timer1_Timer()
     if (h >= 13)
         Combo3->setText(QString::number(h - 12));
     // Noon is PM from its first second, so that "Set the time" at 12:00:00 sends noon, not midnight.
-    Combo6->setText(Combo6->itemText(h >= 12 ? 1 : 0));
+    Combo6->setEntry(h >= 12 ? 1 : 0);
 
     HourAngle = hands::hourAngle(hands::hourPosition(h, m), SecondAngle);
     // The three hands move together: their old and new places are repainted at once.

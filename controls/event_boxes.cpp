@@ -190,10 +190,14 @@ ListBox::ListBox(QWidget *parent) : QComboBox(parent)
 
 void ListBox::setText(const QString &text)
 {
-    const int index = entryOf(this, text);
-    if (index < 0)
+    setEntry(entryOf(this, text));
+}
+
+void ListBox::setEntry(int row)
+{
+    if (row < 0 || row >= count())
         return;
-    setCurrentIndex(index);
+    setCurrentIndex(row);
     emit clicked();
 }
 

@@ -61,7 +61,8 @@ private:
 };
 
 // A list-only box. setText chooses the entry with that text and raises Click;
-// so does the user's choice.
+// so does setEntry, by the entry's row (no search of the list), and so does the
+// user's choice.
 class ListBox : public QComboBox {
     Q_OBJECT
 public:
@@ -69,6 +70,7 @@ public:
 
     QString text() const { return currentText(); }
     void setText(const QString &text);  // raises Click before it returns
+    void setEntry(int row);             // the same, for the entry in `row`
 
 signals:
     void clicked();
