@@ -103,7 +103,11 @@ QWidget *makeWidget(const layout::Control &c, QWidget *container, const Design &
     }
     case Kind::Button:
     case Kind::FacedButton: {
-        auto *button = new QPushButton(text, container);
+        // A plain button is an arrow ("<"). Where Qt lays out right to left, it draws the arrow
+        // mirrored (">"): right where the design is mirrored too, the wrong way where it is not,
+        // so there the arrow is set left to right (between LEFT-TO-RIGHT OVERRIDE and POP).
+        const bool keepArrow = c.kind == Kind::Button && !design.mirrored && QGuiApplication::isRightToLeft();
+        auto *button = new QPushButton(keepArrow ? QChar(0x202D) + text + QChar(0x202C) : text, container);
         button->setAutoDefault(false);
         return button;
     }
