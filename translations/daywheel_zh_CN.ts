@@ -58,11 +58,11 @@
     </message>
     <message>
         <source>Clock running again, %1</source>
-        <translation>时钟已重新走动，%1</translation>
+        <translation>时钟已恢复走动，%1</translation>
     </message>
     <message>
         <source>Time set to %1, clock running again</source>
-        <translation>时间已设置为 %1，时钟已重新走动</translation>
+        <translation>时间已设置为 %1，时钟已恢复走动</translation>
     </message>
     <message>
         <source>Time set to %1</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Clock running again</source>
-        <translation>时钟已重新走动</translation>
+        <translation>时钟已恢复走动</translation>
     </message>
 </context>
 <context>
@@ -190,7 +190,7 @@ system date and time. It takes no options of its own; Qt&apos;s own apply, such 
     </message>
     <message>
         <source>you are not permitted to change it.</source>
-        <translation>您不被允许更改它。</translation>
+        <translation>不允许您更改它。</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -215,7 +215,7 @@ To turn it on again, use the system&apos;s date and time settings, or run: timed
     </message>
     <message>
         <source>this time of day does not exist on that day, because the clocks go forward.</source>
-        <translation>由于时钟在那天拨快，这一天不存在此时刻。</translation>
+        <translation>由于当天时钟拨快，那天不存在这个时刻。</translation>
     </message>
     <message>
         <source>this day does not exist in the system&apos;s time zone.</source>
