@@ -11,6 +11,13 @@ namespace daywheel {
 
 namespace {
 
+// Qt lays its widgets out right to left where the translation says so: the text
+// QGuiApplication asks its translators for. It stands here so that every translation
+// of the program carries its language's direction, even where Qt's own translations
+// are not installed.
+//: "RTL" in a language written right to left, "LTR" in any other.
+[[maybe_unused]] constexpr const char *kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 QTranslator *install(QCoreApplication &app, const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(&app);

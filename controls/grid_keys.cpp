@@ -23,6 +23,13 @@ void GridKeys::setGrid(std::span<DayCell *const> cells, const std::array<QWidget
     m_headings = headings;
 }
 
+bool GridKeys::runsRightToLeft() const
+{
+    const QWidget *sunday = m_headings.front();
+    const QWidget *saturday = m_headings.back();
+    return sunday && saturday && sunday->x() > saturday->x();
+}
+
 DayCell *GridKeys::ringedCell() const
 {
     for (DayCell *cell : m_cells)
@@ -37,12 +44,15 @@ void GridKeys::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);  // Tab, Shift+Tab and shortcuts go on as usual
         return;
     }
+    // Left and Right go the way the grid is drawn: where it runs right to left (Sunday's
+    // column at the right), Left is the next day, as in QCalendarWidget laid out right to left.
+    const int rightward = runsRightToLeft() ? -1 : +1;
     switch (event->key()) {
     case Qt::Key_Left:
-        emit moved(-1);
+        emit moved(-rightward);
         break;
     case Qt::Key_Right:
-        emit moved(+1);
+        emit moved(+rightward);
         break;
     case Qt::Key_Up:
         emit moved(-7);

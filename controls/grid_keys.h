@@ -39,6 +39,8 @@ public:
 
     // The ringed cell, or nullptr.
     DayCell *ringedCell() const;
+    // Whether the grid is drawn from the right: Sunday's heading right of Saturday's.
+    bool runsRightToLeft() const;
 
 signals:
     void entered();         // the focus came in: show the ring

@@ -107,6 +107,14 @@ las de Qt, como -platform xcb o -platform wayland, -display DISPLAY y -reverse.
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>automatic time synchronisation is on. Turn it off in the system&apos;s date and time settings to set the clock by hand.</source>

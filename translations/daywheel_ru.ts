@@ -108,6 +108,14 @@ system date and time. It takes no options of its own; Qt&apos;s own apply, such 
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Setting</name>
     <message>
         <source>automatic time synchronisation is on. Turn it off in the system&apos;s date and time settings to set the clock by hand.</source>

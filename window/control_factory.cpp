@@ -5,6 +5,7 @@
 #include "controls/event_boxes.h"
 #include "controls/grid_keys.h"
 #include "controls/twips.h"
+#include "system/ui_language.h"
 #include "window/scheme_colours.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,13 +71,13 @@ HandLine handLine(Id id)
     return {QPointF(c.from), QPointF(c.to), double(c.penWidth), true};
 }
 
-QWidget *makeWidget(const layout::Control &c, QWidget *container)
+QWidget *makeWidget(const layout::Control &c, QWidget *container, const Design &design)
 {
     const QString text = layout::shownText(c.text);
     switch (c.kind) {
     case Kind::Label: {
         auto *label = new QLabel(text, container);
-        label->setAlignment(c.align);
+        label->setAlignment(design.align(c.align));
         return label;
     }
     case Kind::GridKeys:
@@ -101,7 +103,11 @@ QWidget *makeWidget(const layout::Control &c, QWidget *container)
     }
     case Kind::Button:
     case Kind::FacedButton: {
-        auto *button = new QPushButton(text, container);
+        // A plain button is an arrow ("<"). Where Qt lays out right to left, it draws the arrow
+        // mirrored (">"): right where the design is mirrored too, the wrong way where it is not,
+        // so there the arrow is set left to right (between LEFT-TO-RIGHT OVERRIDE and POP).
+        const bool keepArrow = c.kind == Kind::Button && !design.mirrored && QGuiApplication::isRightToLeft();
+        auto *button = new QPushButton(keepArrow ? QChar(0x202D) + text + QChar(0x202C) : text, container);
         button->setAutoDefault(false);
         return button;
     }
@@ -115,7 +121,44 @@ QWidget *makeWidget(const layout::Control &c, QWidget *container)
     return nullptr;
 }
 
+// The width of the container of row `c`, in pixels.
+int containerWidth(const layout::Control &c)
+{
+    const QRect twips = c.in == Id::Form1 ? layout::kForm1Twips : layout::row(c.in).twips;
+    return twipsToPixels(twips).width();
+}
+
 }  // namespace
+
+Design Design::current()
+{
+    return {QGuiApplication::layoutDirection() == Qt::RightToLeft && uiLocale().textDirection() == Qt::RightToLeft};
+}
+
+QRect Design::place(const layout::Control &c, const QRect &twips) const
+{
+    const QRect pixels = twipsToPixels(twips);
+    if (!mirrored)
+        return pixels;
+    // The clock half, right of the separator, moves left by the calendar half and the separator.
+    const int separator = layout::row(Id::Line4).from.x() / kTwipsPerPixel;
+    if (c.in == Id::Form1 && pixels.x() > separator)
+        return pixels.translated(-(separator + 1), 0);
+    return {containerWidth(c) - pixels.x() - pixels.width(), pixels.y(), pixels.width(), pixels.height()};
+}
+
+int Design::separatorX() const
+{
+    const int x = layout::row(Id::Line4).from.x();
+    return mirrored ? layout::kForm1Twips.width() - kTwipsPerPixel - x : x;
+}
+
+Qt::Alignment Design::align(Qt::Alignment designed) const
+{
+    if (!mirrored || !(designed & Qt::AlignLeft))
+        return designed;
+    return (designed & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight | Qt::AlignAbsolute;
+}
 
 // "Small Fonts" and "MS Sans Serif" are rarely installed; where one is not, the
 // desktop's sans face stands in. The stand-in is named by the family fontconfig gives
@@ -155,17 +198,17 @@ const QFont *Faces::of(layout::Face face) const
     return nullptr;
 }
 
-QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &faces)
+QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &faces, const Design &design)
 {
     if (c.kind == Kind::Timer) {
         auto *timer = new QTimer(container);
         timer->setInterval(c.intervalMs);
         return timer;
     }
-    QWidget *w = makeWidget(c, container);
+    QWidget *w = makeWidget(c, container, design);
     if (!w)
         return nullptr;
-    place(w, twipsToPixels(c.twips));
+    place(w, design.place(c, c.twips));
     if (const QFont *font = faces.of(c.face))
         w->setFont(*font);
     if (auto *button = qobject_cast<QPushButton *>(w))
@@ -236,14 +279,14 @@ void fitHeading(QLabel *heading, const QComboBox *box, std::span<const std::stri
     fitFont(heading, widest, room);
 }
 
-DayCells makeDayCells(QWidget *frame)
+DayCells makeDayCells(QWidget *frame, const Design &design)
 {
     DayCells cells{};
     for (int i = 0; i < kDayCells; ++i) {
         auto *cell = new DayCell(i, frame);
         cell->setObjectName(QStringLiteral("Label8_%1").arg(i));
-        place(cell, twipsToPixels(layout::dayCellTwips(i)));
-        cell->setAlignment(layout::row(Id::Label8).align);
+        place(cell, design.place(layout::row(Id::Label8), layout::dayCellTwips(i)));
+        cell->setAlignment(design.align(layout::row(Id::Label8).align));
         cell->setBackground(frame->palette().color(QPalette::Window));
         cells[size_t(i)] = cell;
     }

@@ -30,9 +30,30 @@ private:
     QFont m_heading;
 };
 
+// A window in a language written right to left is read from its right: there the design
+// is mirrored. The calendar half stands at the right and runs right to left, as calendars
+// in those languages do (Sunday's column at the right, each arrow pair turned, the month
+// right of its year); the clock half moves to the left whole, because a clock face turns
+// clockwise and the digits of a time run left to right in every script.
+struct Design {
+    bool mirrored = false;
+
+    // For the window as it is laid out now: mirrored where Qt lays out right to left and
+    // the window speaks a language written right to left (system/ui_language.h). Qt's
+    // -reverse alone, in an English window, keeps the design.
+    static Design current();
+
+    // Row `c`'s place in its container, in pixels; `twips` is its place as designed.
+    QRect place(const layout::Control &c, const QRect &twips) const;
+    // The separator's column, in window twips (Line4's from and to share it).
+    int separatorX() const;
+    // A label's alignment: the design's left is the right in a mirrored window.
+    Qt::Alignment align(Qt::Alignment designed) const;
+};
+
 // The widget, or the timer, that row `c` lays out inside `container`; nullptr
 // for a line, which its container paints. The day cells come from makeDayCells.
-QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &faces);
+QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &faces, const Design &design = {});
 
 // Gives `w` the colours row `c` names, in `scheme`: a label, a frame or a faced
 // button its own; for a line, `w` is the widget that paints it.
@@ -49,6 +70,6 @@ void fitEntries(QComboBox *box, std::span<const std::string_view> designed);
 void fitHeading(QLabel *heading, const QComboBox *box, std::span<const std::string_view> designed);
 
 // Label8(0) to Label8(41) inside `frame`, placed by the grid rule.
-DayCells makeDayCells(QWidget *frame);
+DayCells makeDayCells(QWidget *frame, const Design &design = {});
 
 }  // namespace daywheel

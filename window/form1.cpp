@@ -114,14 +114,16 @@ Form1::~Form1() = default;
 void Form1::createControls()
 {
     const Faces faces(font());
+    const Design design = Design::current();
+    m_separatorX = design.separatorX();
     const QPalette scheme = QGuiApplication::palette();
     for (const layout::Control &c : layout::kControls) {
         QWidget *container = c.in == Id::Form1 ? this : widget(c.in);
         if (c.kind == layout::Kind::DayCells) {
-            m_cells = makeDayCells(container);  // in their frame's colour
+            m_cells = makeDayCells(container, design);  // in their frame's colour
             continue;
         }
-        QObject *made = makeControl(c, container, faces);
+        QObject *made = makeControl(c, container, faces, design);
         if (made)
             made->setObjectName(layout::toQString(layout::nameOf(c.id)));
         m_controls[size_t(indexOf(c.id))] = made;
@@ -253,7 +255,8 @@ void Form1::paintEvent(QPaintEvent *event)
     const layout::Control &line4 = layout::row(Id::Line4);
     // Through the middle of its pixel column, so that at any scale it covers that column whole.
     const QPointF halfPixel(kTwipsPerPixel / 2.0, 0);
-    const QLineF line(QPointF(line4.from) + halfPixel, QPointF(line4.to) + halfPixel);
+    const QLineF line(QPointF(m_separatorX, line4.from.y()) + halfPixel,
+                      QPointF(m_separatorX, line4.to.y()) + halfPixel);
     const qreal width = line4.penWidth * kTwipsPerPixel;
     // Most repaints of the window lie away from the line (a tick's, under the second field).
     const QRectF reach = QRectF(line.p1(), line.p2()).normalized().adjusted(-width, -width, width, width);

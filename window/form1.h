@@ -48,6 +48,7 @@ private:
     ClockSetting m_clockSetting;
     std::array<QObject *, layout::kControlCount> m_controls{};  // by Id; none for the lines
     DayCells m_cells{};                                         // Label8(0) to Label8(41)
+    int m_separatorX = 0;                                       // Line4's column, in twips, as laid out
     CalendarPage *m_calendar = nullptr;
     ClockPanel *m_clockPanel = nullptr;
 };

@@ -4,7 +4,9 @@ Wayland compositor.
 
 Places are logical pixels (twips / 15) from the top left of the window's client
 area: on X11 with no window manager the window's own top left, under Wayland
-found in the compositor's output from the pixels.
+found in the compositor's output from the pixels. They are the design's places;
+a window in a language written right to left is mirrored (mirrored_rect), and
+Daywheel reads and clicks it through the design's places all the same.
 """
 import argparse
 import calendar
@@ -12,6 +14,7 @@ import os
 import subprocess
 import sys
 from collections import Counter
+from xml.etree import ElementTree
 
 from desktop import start_session_bus, wait_until
 from test_system import start_held, stop_process
@@ -185,6 +188,44 @@ def _client_at_separator(image, x, y):
     return left, client_top, right - left + 1, client_bottom - client_top + 1
 
 
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "translations")
+
+
+def right_to_left(language):
+    """Whether the program's translation for the LANGUAGE value lays the window out right to left."""
+    if not language:
+        return False
+    ts = os.path.join(TRANSLATIONS, "daywheel_%s.ts" % language.split(":")[0].split(".")[0])
+    if not os.path.exists(ts):
+        return False
+    for message in ElementTree.parse(ts).iter("message"):
+        if message.findtext("source") == "QT_LAYOUT_DIRECTION":
+            return message.findtext("translation") == "RTL"
+    return False
+
+
+def mirrored_rect(r):
+    """Where the design's rectangle r stands in a mirrored window: the clock half, right of
+    the separator, moved to the left whole; the calendar half turned about the window's middle."""
+    x, y, w, h = r
+    if x > SEPARATOR_X:
+        return (x - SEPARATOR_X - 1, y, w, h)
+    return (CLIENT[0] - x - w, y, w, h)
+
+
+def as_designed(image):
+    """A capture of a mirrored window with its parts at the design's places: the calendar half
+    turned back to the left (its texts read backwards), the separator and the clock half after it."""
+    from desktop import Image
+    width, clock = image.width, image.width - SEPARATOR_X - 1
+    rows = []
+    for y in range(image.height):
+        row = image.row(y)
+        calendar_half = b"".join(row[x * 3:x * 3 + 3] for x in range(width - 1, clock, -1))
+        rows.append(calendar_half + row[clock * 3:(clock + 1) * 3] + row[:clock * 3])
+    return Image(width, image.height, b"".join(rows))
+
+
 def page_drawn(image):
     """The separator and at least the 28 days of a month are on the screen."""
     return (image.pixel(SEPARATOR_X, CLIENT[1] // 2) == WHITE
@@ -210,6 +251,8 @@ class Daywheel:
         self.scale = scale
         self.unprivileged, self.agent_mode = unprivileged, agent
         self.extra_env = extra_env or {}  # more for the program's environment: a colour scheme, WAYLAND_DEBUG
+        # A language written right to left mirrors the window: grab and click turn it back.
+        self.mirrored = right_to_left(self.extra_env.get("LANGUAGE"))
         self.agent = None
         self.proc = None
         self.window = None
@@ -312,10 +355,13 @@ class Daywheel:
         return [w for w in self.desktop.windows_of(self.proc.pid, TITLE) if w.is_viewable()]
 
     def grab(self):
-        return self.window.grab()
+        """The window with its parts at the design's places (as_designed where it is mirrored)."""
+        image = self.window.grab()
+        return as_designed(image) if self.mirrored and self.scale == 1 else image
 
     def click(self, r):
-        self.window.click(*(self.scale * c for c in centre(r)))
+        """A click on the middle of the design's rectangle r, where the window shows it."""
+        self.window.click(*(self.scale * c for c in centre(mirrored_rect(r) if self.mirrored else r)))
 
     def today_cell(self, image=None):
         """Index of the cell showing blue, or None."""

@@ -684,8 +684,8 @@ def write_screenshot(path, language=None):
         system.set_now("2024-03-05T10:14:59")
 
         def settled_at_quarter_past():
-            image = app.grab()
-            return image if hands_shown(image, shown) and app.grab() == image else None
+            image = app.window.grab()  # as it shows, mirrored or not; the hands are read at their design's places
+            return image if hands_shown(app.grab(), shown) and app.window.grab() == image else None
 
         image = dw.wait_until(settled_at_quarter_past, 3, "the hands at 10:15:00")
     with open(path, "wb") as f:

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QScopeGuard>
@@ -28,6 +29,8 @@ private slots:
     void everyTextFits();
     void theFirstTranslatedLanguageIsChosen_data();
     void theFirstTranslatedLanguageIsChosen();
+    void theTranslationCarriesItsDirection_data();
+    void theTranslationCarriesItsDirection();
 };
 
 namespace {
@@ -157,6 +160,13 @@ void TestTranslationsFit::theFirstTranslatedLanguageIsChosen_data()
     QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
     QTest::newRow("none translated") << QStringList{"nl-NL", "sv-SE"} << "";
+    // daywheel_zh_CN is simplified Chinese: China's, named with or without its script, and
+    // not Taiwan's traditional Chinese.
+    QTest::newRow("Chinese of China") << QStringList{"zh-CN"} << "zh";
+    QTest::newRow("simplified Chinese of China") << QStringList{"zh-Hans-CN"} << "zh";
+    QTest::newRow("traditional Chinese") << QStringList{"zh-TW", "zh-Hant-TW"} << "";
+    QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja";
+    QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar";
 }
 
 // The window's language is the translation's; Qt's own texts (a message box's Cancel)
@@ -173,14 +183,39 @@ void TestTranslationsFit::theFirstTranslatedLanguageIsChosen()
     const QString name = uiLocale().name();
     QCOMPARE(chosen.contains(u'_') ? name : name.section(u'_', 0, 0), chosen.isEmpty() ? QStringLiteral("C") : chosen);
     QCOMPARE(QCoreApplication::translate("Window", "Set the time") == QLatin1String("Set the time"), chosen.isEmpty());
-    const QString qtFile =
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(chosen);
-    if (chosen.isEmpty() || !QFile::exists(qtFile)) {
+    // Qt's file for the language, or for its country's form of it (qtbase_zh_CN).
+    const QString qtFile = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm");
+    if (chosen.isEmpty() || !(QFile::exists(qtFile.arg(chosen)) || QFile::exists(qtFile.arg(uiLocale().name())))) {
         QCOMPARE(loaded.size(), chosen.isEmpty() ? 0 : 1);
         return;
     }
     QCOMPARE(loaded.size(), 2);
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+}
+
+// The program's own translation says which way Qt lays the window out, with no help from
+// Qt's translations; without it, left to right again.
+void TestTranslationsFit::theTranslationCarriesItsDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("de") << "de" << int(Qt::LeftToRight);
+    QTest::newRow("ja") << "ja" << int(Qt::LeftToRight);
+    QTest::newRow("zh_CN") << "zh_CN" << int(Qt::LeftToRight);
+    QTest::newRow("ar") << "ar" << int(Qt::RightToLeft);
+}
+
+void TestTranslationsFit::theTranslationCarriesItsDirection()
+{
+    QFETCH(QString, language);
+    QFETCH(int, direction);
+    {
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral(":/translations/daywheel_%1.qm").arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&own));
+        QCOMPARE(int(QGuiApplication::layoutDirection()), direction);
+    }
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 QTEST_MAIN(TestTranslationsFit)

@@ -40,6 +40,7 @@ private slots:
     void paintsTheSeparatorWhite();
     void laysOutTheHands();
     void leftAlignedTextsStayLeftInRightToLeftLocales();
+    void theArrowsPointAsDesignedInRightToLeftLocales();
 
 private:
     std::unique_ptr<FormFixture> f;
@@ -592,6 +593,24 @@ void TestWindow::leftAlignedTextsStayLeftInRightToLeftLocales()
         const int ink = firstInkColumn(label);
         QVERIFY2(ink >= 0 && ink < 4, qPrintable(QStringLiteral("%1 starts at %2").arg(name).arg(ink)));
     }
+}
+
+// Qt lays out right to left (-reverse, ar_EG) but the window speaks English and keeps its
+// design: each arrow points as designed, "<" to the previous month or year at its left.
+// Drawn right to left, Qt would mirror the glyph into ">".
+void TestWindow::theArrowsPointAsDesignedInRightToLeftLocales()
+{
+    QList<QImage> designed;
+    for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
+        designed << f->button(name)->grab().toImage();
+    f.reset();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    f = std::make_unique<FormFixture>(at(2024, 3, 5));
+    QList<QImage> reversed;
+    for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
+        reversed << f->button(name)->grab().toImage();
+    QCOMPARE(reversed, designed);
 }
 
 QTEST_MAIN(TestWindow)

@@ -4,10 +4,15 @@
 // has no case and day periods of its own; German has case and an umlaut in March.
 // Russian and Polish name a month one way alone ("МАРТ", "MARZEC") and another in a
 // date ("5 марта", "5 marca"): the box and the heading stand alone.
+// Arabic is written right to left: its window is the design mirrored.
+#include "app/translations.h"
 #include "form_fixture.h"
 #include "system/ui_language.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace daywheel;
 using namespace daywheel::test;
@@ -32,7 +37,37 @@ private slots:
     void theEnglishLabelsKeepTheirDesignedSizes();
     void theNextMonthIsDrawnFromItsPlace();
     void theTimeSetIsTheAfternoonsInAnyWords();
+    void anArabicWindowIsTheDesignMirrored_data();
+    void anArabicWindowIsTheDesignMirrored();
+    void theArrowKeysGoAsTheGridRuns_data();
+    void theArrowKeysGoAsTheGridRuns();
+    void theClockFaceIsNeverMirrored();
 };
+
+namespace {
+
+// The window's language as the program loads it at start: its translations, its
+// direction and its locale; back to English when it goes.
+class Language {
+public:
+    explicit Language(const QString &name)
+          : m_loaded(name == QLatin1String("C") ? QList<QTranslator *>{}
+                                                : loadTranslations(*QCoreApplication::instance(), {name}))
+    {
+    }
+    ~Language()
+    {
+        qDeleteAll(m_loaded);  // a translator removes itself as it goes
+        setUiLocale(QLocale::c());
+    }
+    Language(const Language &) = delete;
+    Language &operator=(const Language &) = delete;
+
+private:
+    QList<QTranslator *> m_loaded;
+};
+
+}  // namespace
 
 void TestWindowLanguage::wordsAndPage_data()
 {
@@ -56,6 +91,8 @@ void TestWindowLanguage::wordsAndPage_data()
     QTest::newRow("ja") << "ja_JP" << QString::fromUtf8("3月")
                         << QString::fromUtf8("  日,月,火,水,木,金,土").split(u',') << QString::fromUtf8("日曜日")
                         << QString::fromUtf8("午前,午後").split(u',');
+    QTest::newRow("ar") << "ar_EG" << QString::fromUtf8("مارس") << QString::fromUtf8("  ح,ن,ث,ر,خ,ج,س").split(u',')
+                        << QString::fromUtf8("الأحد") << QString::fromUtf8("ص,م").split(u',');
 }
 
 void TestWindowLanguage::wordsAndPage()
@@ -115,6 +152,100 @@ void TestWindowLanguage::theTimeSetIsTheAfternoonsInAnyWords()
     f.click("Command6");
     QVERIFY2(f.messages.prompts.isEmpty(), qPrintable(f.messages.prompts.join(u'\n')));
     QCOMPARE(f.clock.requests, QList<QDateTime>{at(2024, 3, 5, 14, 5, 9)});
+}
+
+// Where the controls stand, in pixels from their container's left: Arabic reads the
+// window from the right, so the calendar half stands there, mirrored (Sunday's column and
+// heading at the right, the month box right of the year's), and the clock half moves to the
+// left whole, its time fields in the order a time is written. The window is 554 pixels
+// wide, the separator at 258; the day grid's frame 165, the headings' 169.
+void TestWindowLanguage::anArabicWindowIsTheDesignMirrored_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("english");
+    QTest::addColumn<int>("arabic");
+    QTest::newRow("month box") << "Combo1" << 14 << 451;
+    QTest::newRow("previous month") << "Command3" << 104 << 433;
+    QTest::newRow("next month") << "Command4" << 120 << 417;
+    QTest::newRow("year box") << "Combo2" << 148 << 349;
+    QTest::newRow("month heading") << "Label12" << 64 << 411;
+    QTest::newRow("Sunday heading") << "Label1" << -2 << 146;
+    QTest::newRow("Saturday heading") << "Label7" << 144 << 0;
+    QTest::newRow("first day cell") << "Label8_0" << 0 << 148;
+    QTest::newRow("last day cell of a week") << "Label8_6" << 144 << 4;
+    QTest::newRow("today word") << "Label9" << 26 << 106;
+    QTest::newRow("today's date") << "Label10" << 66 << 18;
+    QTest::newRow("set as the date") << "Command5" << 64 << 385;
+    QTest::newRow("clock face") << "Image1" << 294 << 35;
+    QTest::newRow("hour field") << "Combo3" << 272 << 13;
+    QTest::newRow("AM/PM box") << "Combo6" << 486 << 227;
+    QTest::newRow("set the time") << "Command6" << 352 << 93;
+}
+
+void TestWindowLanguage::anArabicWindowIsTheDesignMirrored()
+{
+    QFETCH(QString, control);
+    QFETCH(int, english);
+    QFETCH(int, arabic);
+    {
+        FormFixture f(at(2024, 3, 5));
+        QCOMPARE(f.find<QWidget>(control)->x(), english);
+    }
+    {
+        Language ar(QStringLiteral("ar"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        FormFixture f(at(2024, 3, 5));
+        QCOMPARE(f.find<QWidget>(control)->x(), arabic);
+    }
+    // English again: the window as designed.
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    FormFixture f(at(2024, 3, 5));
+    QCOMPARE(f.find<QWidget>(control)->x(), english);
+}
+
+// In a grid that runs right to left, Left goes to the next day, as QCalendarWidget's does;
+// up and down stay weeks. Today, the 5th of March 2024, is cell 9.
+void TestWindowLanguage::theArrowKeysGoAsTheGridRuns_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("ring");
+    QTest::newRow("C Left") << "C" << int(Qt::Key_Left) << 8;
+    QTest::newRow("C Right") << "C" << int(Qt::Key_Right) << 10;
+    QTest::newRow("ar Left") << "ar" << int(Qt::Key_Left) << 10;
+    QTest::newRow("ar Right") << "ar" << int(Qt::Key_Right) << 8;
+    QTest::newRow("ar Down") << "ar" << int(Qt::Key_Down) << 16;
+    QTest::newRow("ja Left") << "ja" << int(Qt::Key_Left) << 8;
+}
+
+void TestWindowLanguage::theArrowKeysGoAsTheGridRuns()
+{
+    QFETCH(QString, language);
+    QFETCH(int, key);
+    QFETCH(int, ring);
+    Language shown(language);
+    FormFixture f(at(2024, 3, 5));
+    f.button("Command2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.find<QWidget>(QStringLiteral("Text1")));
+    QVERIFY(f.cell(9)->isRinged());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY2(f.cell(ring)->isRinged(), qPrintable(QStringLiteral("cell %1 not ringed").arg(ring)));
+}
+
+// A clock turns clockwise in every language: the Arabic window's face is the English one.
+void TestWindowLanguage::theClockFaceIsNeverMirrored()
+{
+    QImage english;
+    {
+        FormFixture f(at(2024, 3, 5, 10, 15, 0));
+        tick(f);
+        english = f.find<QWidget>(QStringLiteral("Image1"))->grab().toImage();
+    }
+    Language ar(QStringLiteral("ar"));
+    FormFixture f(at(2024, 3, 5, 10, 15, 0));
+    tick(f);
+    QCOMPARE(f.find<QWidget>(QStringLiteral("Image1"))->grab().toImage(), english);
 }
 
 QTEST_MAIN(TestWindowLanguage)
