@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 namespace daywheel {
@@ -256,7 +257,12 @@ void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
 void fitEntries(QComboBox *box, std::span<const std::string_view> designed)
 {
     const QFontMetricsF metrics(box->font());
-    qreal room = 0;
+    // The edit field's width, or the widest English entry where that reaches beyond it:
+    // the AM/PM box has room for more than "AM".
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    qreal room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
     for (std::string_view entry : designed)
         room = qMax(room, metrics.horizontalAdvance(layout::toQString(entry)));
     QString widest;

@@ -61,7 +61,8 @@ void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
 
 // The list boxes were sized for their English entries ("SEPTEMBER" reaches a pixel or
 // two under the month box's arrow): where another language's widest entry is wider than
-// the widest of `designed`, the box's text is set smaller until it is not.
+// the box's edit field and the widest of `designed`, the box's text is set smaller until
+// it is not.
 void fitEntries(QComboBox *box, std::span<const std::string_view> designed);
 
 // A heading that shows one of `box`'s entries at a time ("PAŹDZIERNIK" in the month
