@@ -59,7 +59,12 @@ protected:
     }
 
 public:
-    void setTime(const QString &text) { m_label.setText(text); }
+    // The label grows to its text, as a label clock's must: it was sized to "Today" when shown.
+    void setTime(const QString &text)
+    {
+        m_label.setText(text);
+        m_label.adjustSize();
+    }
 
 private:
     QLabel m_label;

@@ -30,7 +30,15 @@ idle_seconds = float(os.environ.get("BENCH_IDLE_SECONDS", "30"))
 callgrind_runs = int(os.environ.get("BENCH_CALLGRIND_RUNS", "3"))
 tick_span = int(os.environ.get("BENCH_TICK_SPAN", "125"))  # ticks counted: a minute
 tick_warmup = int(os.environ.get("BENCH_TICK_WARMUP", "30"))  # ticks left out first
-alone_seconds = float(os.environ.get("BENCH_ALONE_SECONDS", "20"))  # each clock alone, with its X server
+# Each clock alone with the display server that shows it: seconds counted per run, runs, the
+# fake clock's times of day, the servers (x11: an Xvfb; weston: a Weston nested in an Xvfb).
+alone_seconds = float(os.environ.get("BENCH_ALONE_SECONDS", "20"))
+alone_runs = int(os.environ.get("BENCH_ALONE_RUNS", "3"))
+alone_clocks = os.environ.get("BENCH_ALONE_CLOCKS", "10:00 14:00").split()
+alone_servers = os.environ.get("BENCH_ALONE_SERVERS", "x11 weston").split()
+for server_name in alone_servers:
+    if server_name not in ("x11", "weston"):
+        sys.exit(f"bench: BENCH_ALONE_SERVERS: {server_name!r} is neither x11 nor weston")
 month_steps = 5
 TICK_MS = 480.0
 TICKS_PER_SECOND = 1000 / TICK_MS
@@ -90,14 +98,15 @@ env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TZ="UTC",
            # A stray click on a clock button moves only a fake clock, and finds no timedated.
            LD_PRELOAD=shim, DAYWHEEL_TIMESHIFT_FILE=shift_file,
            DBUS_SYSTEM_BUS_ADDRESS="unix:path=" + os.path.join(tmp, "no-system-bus"))
-for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_SCALE_FACTOR", "QT_STYLE_OVERRIDE",
-             "QT_QPA_PLATFORMTHEME"):
+for name in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DBUS_SESSION_BUS_ADDRESS", "QT_SCALE_FACTOR",
+             "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_WAYLAND_DECORATION",
+             "QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_SHELL_INTEGRATION", "QT_WAYLAND_FORCE_DPI"):
     env.pop(name, None)
 
-def start_xvfb():
+def start_xvfb(screen="1280x1024x24"):
     """An Xvfb on a display it picks itself: other builds on this machine run their own."""
     rfd, wfd = os.pipe()
-    proc = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24", "-dpi", "96",
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", screen, "-dpi", "96",
                              "-nolisten", "tcp", "-noreset"], pass_fds=[wfd],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(wfd)
@@ -299,23 +308,162 @@ def tick_instructions():
     return counts
 
 
-def alone(name):
-    """CPU per second of a clock idling alone in an X server of its own, and of that server:
-    xclock draws its hands with the server (RENDER), Daywheel sends the server pixels."""
-    server, display = start_xvfb()
+def descendants(pid):
+    """The processes started by pid and by them (weston's shell client and its Xwayland)."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    # The command name may hold spaces and brackets: the fields after its last ')'.
+                    parents.setdefault(int(f.read().rsplit(")", 1)[1].split()[1]), []).append(int(entry))
+            except (OSError, IndexError, ValueError):
+                pass
+    found, todo = [], [pid]
+    while todo:
+        for child in parents.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def comm(pid):
+    try:
+        with open(f"/proc/{pid}/comm") as f:
+            return f.read().strip()
+    except OSError:
+        return "?"
+
+
+def wait_for(ready, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = ready()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise SystemExit(f"bench: no {what} within {seconds} s")
+
+
+# weston as the end-to-end suite runs it (tests/e2e/desktop.py): the desktop shell with no panel
+# (it would show the real time), no animations, no dimming, no on-screen keyboard.
+WESTON_INI = """[core]
+idle-time=0
+[shell]
+background-color=0xff204060
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+[keyboard]
+keymap_layout=us
+[input-method]
+path=
+"""
+WAYLAND_SOCKET = "daywheel-bench-wayland"  # in a runtime directory of each weston's own
+
+
+class AloneServer:
+    """The display server one clock idles alone in: an Xvfb of its own (x11), or a weston of its
+    own drawing with pixman into one window of an Xvfb of its own (weston). Under weston the Qt
+    programs are Wayland clients, and xclock an X client of the Xwayland weston starts for it."""
+
+    def __init__(self, kind):
+        self.kind, self.weston, self.dir = kind, None, None
+        self.xvfb, self.display = start_xvfb("1280x1024x24" if kind == "x11" else "1040x768x24")
+        if kind == "weston":
+            try:
+                self.start_weston()
+            except BaseException:
+                self.stop()
+                raise
+
+    def start_weston(self):
+        self.dir = tempfile.mkdtemp(prefix="daywheel-bench-weston-", dir=tmp)
+        os.chmod(self.dir, 0o700)  # what clients expect of XDG_RUNTIME_DIR
+        config = os.path.join(self.dir, "weston.ini")
+        with open(config, "w") as f:
+            f.write(WESTON_INI)
+        self.log = os.path.join(self.dir, "weston.log")
+        server_env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.dir)
+        for name in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "LD_PRELOAD"):
+            server_env.pop(name, None)
+        with open(self.log, "w") as log:
+            # --xwayland: weston picks the X display's number itself, the first one free.
+            self.weston = subprocess.Popen(
+                ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", "--socket=" + WAYLAND_SOCKET,
+                 "--width=1024", "--height=768", "--config=" + config],
+                env=server_env, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+
+        def ready():
+            if self.weston.poll() is not None:
+                with open(self.log, errors="replace") as f:
+                    sys.exit(f"bench: weston exited with {self.weston.returncode}: {f.read()[-2000:]}")
+            with open(self.log, errors="replace") as f:
+                said = re.search(r"xserver listening on display (:\d+)", f.read())
+            shell = any(comm(pid).startswith("weston-desktop") for pid in descendants(self.weston.pid))
+            if said and shell and os.path.exists(os.path.join(self.dir, WAYLAND_SOCKET)):
+                return said.group(1)
+            return None
+
+        self.xwayland_display = wait_for(ready, 30, "weston with its shell and Xwayland's display")
+        time.sleep(1)  # the shell draws the background
+
+    def client_env(self, name):
+        if self.kind == "x11":
+            return dict(env, DISPLAY=self.display)
+        if name == "xclock":
+            return dict(env, DISPLAY=self.xwayland_display, XDG_RUNTIME_DIR=self.dir)
+        client = dict(env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=WAYLAND_SOCKET, XDG_RUNTIME_DIR=self.dir)
+        client.pop("DISPLAY", None)
+        return client
+
+    def pids(self):
+        """Every server process: the Xvfb, and weston with what it started (its shell, Xwayland)."""
+        pids = [self.xvfb.pid]
+        if self.weston:
+            pids += [self.weston.pid] + descendants(self.weston.pid)
+        return pids
+
+    def stop(self):
+        if self.weston:
+            stop(self.weston)
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        if self.dir:
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def alone(name, kind, hhmm):
+    """CPU per second of a clock idling alone with a display server of its own at hhmm on the
+    fake clock, and of every process of that server by its name: xclock draws its hands with
+    the X server (RENDER), the Qt programs send the server pixels, which weston composites
+    and sends on to its Xvfb."""
+    set_clock(None if hhmm == "real" else hhmm)
+    server = AloneServer(kind)
     command, _ = PROGRAMS[name]
-    p = subprocess.Popen(command, env=dict(env, DISPLAY=display), stdin=subprocess.DEVNULL,
+    p = subprocess.Popen(command, env=server.client_env(name), stdin=subprocess.DEVNULL,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(3)
-        t0, c0, s0 = time.monotonic(), cpu_ns(p.pid), cpu_ns(server.pid)
+        if p.poll() is not None:
+            raise SystemExit(f"bench: {name} exited with {p.returncode} under {kind}")
+        pids = server.pids()  # Xwayland is there now: weston starts it for its first X client
+        t0, c0, s0 = time.monotonic(), cpu_ns(p.pid), {pid: cpu_ns(pid) for pid in pids}
         time.sleep(alone_seconds)
         seconds = time.monotonic() - t0
-        return (cpu_ns(p.pid) - c0) / 1e6 / seconds, (cpu_ns(server.pid) - s0) / 1e6 / seconds
+        client = (cpu_ns(p.pid) - c0) / 1e6 / seconds
+        parts = {}
+        for pid in pids:
+            part = comm(pid)
+            parts[part] = parts.get(part, 0.0) + (cpu_ns(pid) - s0[pid]) / 1e6 / seconds
+        return client, parts
     finally:
         stop(p)
-        server.terminate()
-        server.wait()
+        server.stop()
+        set_clock(os.environ.get("BENCH_CLOCK"))
 
 
 def spread(values):
@@ -342,12 +490,21 @@ try:
         print(f"  callgrind run {run + 1}/{callgrind_runs}: to the first paint " + ", ".join(
             f"{n} {paint[n][-1] / 1e6:.2f} M" for n in QT_PROGRAMS), flush=True)
     ticks = tick_instructions() if tick_span else {}
-    lone = {"daywheel": [], "label-clock": [], "floor-clock": [], "xclock": []}
-    if BEFORE:
-        lone["before"] = []
-    for _ in range(2 if alone_seconds else 0):
-        for name in lone:
-            lone[name].append(alone(name))
+    lone_names = os.environ.get("BENCH_ALONE_PROGRAMS", "daywheel before floor-clock xclock").split()
+    lone_names = [n for n in lone_names if n != "before" or BEFORE]
+    for name in lone_names:
+        if name not in PROGRAMS:
+            sys.exit(f"bench: BENCH_ALONE_PROGRAMS: no program {name!r}")
+    # (server, clock) -> name -> one (client, {server process: ms/s}) per run
+    lone = {(k, c): {n: [] for n in lone_names} for k in alone_servers for c in alone_clocks}
+    for run in range(alone_runs if alone_seconds else 0):
+        for (kind, hhmm), by_name in lone.items():
+            # The programs alternate, in an order that rotates from run to run.
+            for name in lone_names[run % len(lone_names):] + lone_names[:run % len(lone_names)]:
+                by_name[name].append(alone(name, kind, hhmm))
+        print(f"  alone run {run + 1}/{alone_runs}: " + ", ".join(
+            f"{k} {c} {n} {by_name[n][-1][0] + sum(by_name[n][-1][1].values()):.3f} ms/s"
+            for (k, c), by_name in lone.items() for n in by_name), flush=True)
 finally:
     xvfb.terminate()
     xvfb.wait()
@@ -420,19 +577,31 @@ if ticks:
     if BEFORE:
         print(f"  ratio daywheel / before        {per_second['daywheel'] / per_second['before']:8.3f}")
 
-if alone_seconds:
-    print()
-    print(f"each clock idling alone in an X server of its own, {alone_seconds:g} s, median of 2 (ms/s)")
-    rows = {name: [statistics.median(x[i] for x in lone[name]) for i in (0, 1)] for name in lone}
-    for name, (program, server) in rows.items():
-        print(f"  {name:11} program {program:6.3f}   X server {server:6.3f}   both {program + server:6.3f}")
-    for name in ("daywheel", "label-clock", "floor-clock"):
-        d, x = rows[name], rows["xclock"]
-        print(f"  ratio {name} / xclock: program {d[0] / x[0]:.2f}, both {(d[0] + d[1]) / (x[0] + x[1]):.2f}")
-    d = rows["daywheel"]
-    for floor in ("label-clock", "floor-clock"):
-        f = rows[floor]
-        print(f"  ratio daywheel / {floor}: program {d[0] / f[0]:.2f}, both {(d[0] + d[1]) / (f[0] + f[1]):.2f}")
-    if BEFORE:
-        b = rows["before"]
-        print(f"  ratio daywheel / before: program {d[0] / b[0]:.2f}, both {(d[0] + d[1]) / (b[0] + b[1]):.2f}")
+SERVER_WORDS = {"x11": "X11: each in an Xvfb of its own; server: the Xvfb",
+                "weston": "Weston: each under a weston of its own (pixman, x11 backend) in an Xvfb of its own, "
+                          "xclock through weston's Xwayland; server: weston, its desktop shell, Xwayland "
+                          "and the Xvfb"}
+
+if alone_seconds and alone_runs:
+    for (kind, hhmm), by_name in lone.items():
+        print()
+        print(f"{SERVER_WORDS[kind]}; {hhmm} UTC on the fake clock; median of {alone_runs} runs of "
+              f"{alone_seconds:g} s (ms of CPU per second)")
+        print()
+        row = {}
+        for name, samples in by_name.items():
+            client = [c for c, _ in samples]
+            server = [sum(parts.values()) for _, parts in samples]
+            total = [c + s for c, s in zip(client, server)]
+            row[name] = [statistics.median(x) for x in (client, server, total)]
+        print(f"| {kind}, {hhmm} UTC | client ms/s | server ms/s | total ms/s | total / floor-clock | total / xclock |")
+        print("| --- | ---: | ---: | ---: | ---: | ---: |")
+        for name, (client, server, total) in row.items():
+            print(f"| {name} | {client:.3f} | {server:.3f} | {total:.3f} | "
+                  + " | ".join(ratio(total, row[peer][2]) if peer in row else "-" for peer in ("floor-clock", "xclock"))
+                  + " |")
+        print()
+        print("  the server's part by process (ms/s, medians): " + "; ".join(
+            f"{name} " + ", ".join(f"{part} {statistics.median(p.get(part, 0.0) for _, p in samples):.3f}"
+                                   for part in sorted({q for _, p in samples for q in p}))
+            for name, samples in by_name.items()))
