@@ -46,18 +46,22 @@ void ClockFace::setHandEnd(Hand h, QPointF endTwips)
     setHandEnds(ends);
 }
 
-// The old and new places of every hand that moved, repainted as one region.
+// The old and new places of every hand that moved, repainted as one rectangle. The hands
+// meet at the pivot, so the six places overlap, and their union is a region of some
+// thirty bands: each of them clipped through in the painting and sent to the X server
+// as a clip rectangle of its own. One rectangle paints more pixels and costs less: the
+// idle program and its X server about 12 % less CPU time (bench/README.md).
 void ClockFace::setHandEnds(const std::array<QPointF, 3> &endsTwips)
 {
-    QRegion moved;
+    QRect moved;
     for (size_t h = 0; h < m_hands.size(); ++h) {
         if (m_hands[h].end == endsTwips[h])
             continue;
         if (m_hands[h].visible)
-            moved += handBounds(Hand(h));
+            moved |= handBounds(Hand(h));
         m_hands[h].end = endsTwips[h];
         if (m_hands[h].visible)
-            moved += handBounds(Hand(h));
+            moved |= handBounds(Hand(h));
     }
     if (!moved.isEmpty())
         update(moved);

@@ -120,7 +120,8 @@ class ManagedWindow(Window):
             match = re.search(r"window id # (0x[0-9a-f]+)", out)
             return match and int(match.group(1), 16) == self.id
 
-        dw.wait_until(active, dw.STEP_TIMEOUT, "the window manager to give the window the keyboard")
+        # Part of the window's start: a window manager on a loaded machine may take seconds.
+        dw.wait_until(active, dw.START_TIMEOUT, "the window manager to give the window the keyboard")
 
     def frame(self):
         return desktops.top_level(self)
