@@ -11,6 +11,7 @@ Daywheel reads and clicks it through the design's places all the same.
 import argparse
 import calendar
 import os
+import re
 import subprocess
 import sys
 from collections import Counter
@@ -37,6 +38,17 @@ GREY = (0xE0, 0xE0, 0xE0)  # the window's background
 HIGHLIGHT = (0x30, 0x8C, 0xC6)
 # The headings' colour: that highlight darkened, its hue kept, until it stands out 4.5:1 on the grey.
 HEADING = (0x00, 0x69, 0x9E)
+
+
+# Lines the toolkit itself prints for a compositor's event order, not for anything the program
+# does: Qt 6.8's text-input client warns when mutter sends the keyboard's leave for a surface
+# that is already gone (a closed box), "Got leave event for surface 0x0 focused surface ...".
+TOOLKIT_NOISE = re.compile(r"^qt\.qpa\.wayland\.textinput: .* Got leave event for surface 0x0 focused surface \S+$")
+
+
+def own_output(printed):
+    """What the program printed, without the toolkit's noise lines above."""
+    return "".join(line for line in printed.splitlines(keepends=True) if not TOOLKIT_NOISE.match(line.rstrip("\n")))
 
 
 def suite_args(doc, more=None):

@@ -195,7 +195,7 @@ class DesktopTest(e2e.DaywheelTest):
                 yield app
         finally:
             e2e.DESKTOP = shared
-        self.assertEqual(app.printed, "", "daywheel printed nothing while it ran")
+        self.assertEqual(dw.own_output(app.printed), "", "daywheel printed nothing while it ran")
 
     def name(self):
         return self.DESKTOP.NAME

@@ -59,7 +59,7 @@ class WaylandTest(e2e.DaywheelTest):
                 dw.WaylandDaywheel(self.weston, system, DAYWHEEL) as app:
             self.system = system
             yield app
-        self.assertEqual(app.printed, "", "daywheel printed nothing while it ran")
+        self.assertEqual(dw.own_output(app.printed), "", "daywheel printed nothing while it ran")
 
     @contextlib.contextmanager
     def on_x11(self, now):
