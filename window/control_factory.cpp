@@ -178,13 +178,14 @@ QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &
     return w;
 }
 
-void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
+void colourControl(const layout::Control &c, QWidget *w, SchemeInks &inks)
 {
+    const QPalette &scheme = inks.scheme();
     const Pairing pairing = pairingOf(c);
     QPalette palette = w->palette();
     switch (c.kind) {
     case Kind::Label:
-        palette.setColor(QPalette::WindowText, inkIn(pairing, scheme));
+        palette.setColor(QPalette::WindowText, inks.of(pairing));
         if (c.background != Colour::Default) {
             palette.setColor(QPalette::Window, colourIn(c.background, scheme));
             w->setAutoFillBackground(true);
@@ -196,13 +197,13 @@ void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
         palette.setColor(QPalette::Window, colourIn(c.background, scheme));
         break;
     case Kind::FacedButton:
-        palette.setColor(QPalette::ButtonText, inkIn(pairing, scheme));
+        palette.setColor(QPalette::ButtonText, inks.of(pairing));
         palette.setColor(QPalette::Button, colourIn(pairing.ground, scheme));  // the face
         break;
     case Kind::Line:  // the hands: the picture paints them in its button-text colour
         if (pairing.ink == Colour::Default)
             return;
-        palette.setColor(QPalette::ButtonText, inkIn(pairing, scheme));
+        palette.setColor(QPalette::ButtonText, inks.of(pairing));
         break;
     default:
         return;

@@ -114,7 +114,7 @@ Form1::~Form1() = default;
 void Form1::createControls()
 {
     const Faces faces(font());
-    const QPalette scheme = QGuiApplication::palette();
+    SchemeInks inks(QGuiApplication::palette());
     for (const layout::Control &c : layout::kControls) {
         QWidget *container = c.in == Id::Form1 ? this : widget(c.in);
         if (c.kind == layout::Kind::DayCells) {
@@ -125,7 +125,7 @@ void Form1::createControls()
         if (made)
             made->setObjectName(layout::toQString(layout::nameOf(c.id)));
         m_controls[size_t(indexOf(c.id))] = made;
-        colour(c, scheme);
+        colour(c, inks);
     }
 
     for (const layout::SpokenName &spoken : layout::kSpokenNames) {
@@ -159,15 +159,15 @@ void Form1::createControls()
         setTabOrder(widget(layout::kTabOrder[i]), widget(layout::kTabOrder[i + 1]));
 }
 
-// The colours row `c` names, in `scheme`. The day cells have none here: their
-// colours are their state, which the page sets.
-void Form1::colour(const layout::Control &c, const QPalette &scheme)
+// The colours row `c` names, in the scheme of `inks`. The day cells have none here:
+// their colours are their state, which the page sets.
+void Form1::colour(const layout::Control &c, SchemeInks &inks)
 {
     // Image1 paints the hands over the picture (the separator's pen is fixed).
     QWidget *w =
         c.kind == layout::Kind::Line ? widget(Id::Image1) : qobject_cast<QWidget *>(m_controls[size_t(indexOf(c.id))]);
     if (w)
-        colourControl(c, w, scheme);
+        colourControl(c, w, inks);
 }
 
 // A desktop that changes its colour scheme while the window is open (Plasma does)
@@ -179,9 +179,9 @@ void Form1::changeEvent(QEvent *event)
     const bool schemeChanged =
         event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
     if (schemeChanged && m_clockPanel) {
-        const QPalette scheme = QGuiApplication::palette();
+        SchemeInks inks(QGuiApplication::palette());
         for (const layout::Control &c : layout::kControls)
-            colour(c, scheme);
+            colour(c, inks);
     }
     QWidget::changeEvent(event);
 }
