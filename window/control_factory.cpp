@@ -213,14 +213,29 @@ void colourControl(const layout::Control &c, QWidget *w, SchemeInks &inks)
 
 void fitEntries(QComboBox *box, std::span<const std::string_view> designed)
 {
+    // The designed entries themselves (the English ones) fit as they are: no entry is
+    // wider than the widest of them (0.75 M of the 102 M instructions to the first paint).
+    const bool asDesigned = box->count() == qsizetype(designed.size()) && [&] {
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i) != layout::toQString(designed[size_t(i)]))
+                return false;
+        return true;
+    }();
+    if (asDesigned)
+        return;
     const QFontMetricsF metrics(box->font());
     qreal room = 0;
     for (std::string_view entry : designed)
         room = qMax(room, metrics.horizontalAdvance(layout::toQString(entry)));
     QString widest;
-    for (int i = 0; i < box->count(); ++i)
-        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
-            widest = box->itemText(i);
+    qreal widestAdvance = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString entry = box->itemText(i);
+        if (const qreal advance = metrics.horizontalAdvance(entry); advance > widestAdvance) {
+            widest = entry;
+            widestAdvance = advance;
+        }
+    }
     fitFont(box, widest, room);
 }
 
