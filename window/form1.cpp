@@ -148,8 +148,11 @@ void Form1::createControls()
 
     for (const layout::ListEntries &list : layout::kLists) {
         auto *box = static_cast<QComboBox *>(widget(list.box));
+        QStringList entries;
+        entries.reserve(list.count);
         for (int i = 0; i < list.count; ++i)
-            box->addItem(list.text(i));
+            entries << list.text(i);
+        box->addItems(entries);
         fitEntries(box, list.designed);
         box->setCurrentIndex(-1);  // no entry is chosen at creation
     }
