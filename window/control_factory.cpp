@@ -211,22 +211,33 @@ void colourControl(const layout::Control &c, QWidget *w, SchemeInks &inks)
     w->setPalette(palette);
 }
 
-void fitEntries(QComboBox *box, std::span<const std::string_view> designed)
+namespace {
+
+// The box's entries are the designed ones themselves (the English ones): none is wider
+// than the widest of them, so nothing is measured to fit them (1.8 M of the 106.9 M
+// instructions to the first paint went to measuring the month names in the box and the
+// heading).
+bool asDesigned(const QComboBox *box, std::span<const std::string_view> designed)
 {
-    // The designed entries themselves (the English ones) fit as they are: no entry is
-    // wider than the widest of them (0.75 M of the 102 M instructions to the first paint).
-    const bool asDesigned = box->count() == qsizetype(designed.size()) && [&] {
-        for (int i = 0; i < box->count(); ++i)
-            if (box->itemText(i) != layout::toQString(designed[size_t(i)]))
-                return false;
-        return true;
-    }();
-    if (asDesigned)
-        return;
-    const QFontMetricsF metrics(box->font());
-    qreal room = 0;
+    if (box->count() != qsizetype(designed.size()))
+        return false;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i) != layout::toQString(designed[size_t(i)]))
+            return false;
+    return true;
+}
+
+qreal widestOf(std::span<const std::string_view> designed, const QFontMetricsF &metrics)
+{
+    qreal widest = 0;
     for (std::string_view entry : designed)
-        room = qMax(room, metrics.horizontalAdvance(layout::toQString(entry)));
+        widest = qMax(widest, metrics.horizontalAdvance(layout::toQString(entry)));
+    return widest;
+}
+
+// The first of the widest entries, each measured once.
+QString widestEntry(const QComboBox *box, const QFontMetricsF &metrics)
+{
     QString widest;
     qreal widestAdvance = 0;
     for (int i = 0; i < box->count(); ++i) {
@@ -236,20 +247,26 @@ void fitEntries(QComboBox *box, std::span<const std::string_view> designed)
             widestAdvance = advance;
         }
     }
-    fitFont(box, widest, room);
+    return widest;
+}
+
+}  // namespace
+
+void fitEntries(QComboBox *box, std::span<const std::string_view> designed)
+{
+    if (asDesigned(box, designed))
+        return;
+    const QFontMetricsF metrics(box->font());
+    fitFont(box, widestEntry(box, metrics), widestOf(designed, metrics));
 }
 
 void fitHeading(QLabel *heading, const QComboBox *box, std::span<const std::string_view> designed)
 {
+    if (asDesigned(box, designed))
+        return;
     const QFontMetricsF metrics(heading->font());
-    qreal room = heading->contentsRect().width();
-    for (std::string_view entry : designed)
-        room = qMax(room, metrics.horizontalAdvance(layout::toQString(entry)));
-    QString widest;
-    for (int i = 0; i < box->count(); ++i)
-        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
-            widest = box->itemText(i);
-    fitFont(heading, widest, room);
+    fitFont(heading, widestEntry(box, metrics),
+            qMax(qreal(heading->contentsRect().width()), widestOf(designed, metrics)));
 }
 
 DayCells makeDayCells(QWidget *frame)
