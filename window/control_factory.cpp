@@ -277,7 +277,6 @@ DayCells makeDayCells(QWidget *frame)
         cell->setObjectName(QStringLiteral("Label8_%1").arg(i));
         place(cell, twipsToPixels(layout::dayCellTwips(i)));
         cell->setAlignment(layout::row(Id::Label8).align);
-        cell->setBackground(frame->palette().color(QPalette::Window));
         cells[size_t(i)] = cell;
     }
     return cells;

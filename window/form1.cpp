@@ -118,7 +118,7 @@ void Form1::createControls()
     for (const layout::Control &c : layout::kControls) {
         QWidget *container = c.in == Id::Form1 ? this : widget(c.in);
         if (c.kind == layout::Kind::DayCells) {
-            m_cells = makeDayCells(container);  // in their frame's colour
+            m_cells = makeDayCells(container);  // coloured by the page, which draws them at the start
             continue;
         }
         QObject *made = makeControl(c, container, faces);
