@@ -11,14 +11,12 @@ inline const QString kBlankCaption = QStringLiteral(" ");
 
 inline void setNormal(DayCell *cell)
 {
-    cell->setBackground(cell_colours::kWhite);
-    cell->setTextColour(cell_colours::kBlack);
+    cell->setColours(cell_colours::kWhite, cell_colours::kBlack);
 }
 
 inline void setToday(DayCell *cell)
 {
-    cell->setBackground(cell_colours::kBlue);
-    cell->setTextColour(cell_colours::kWhite);
+    cell->setColours(cell_colours::kBlue, cell_colours::kWhite);
 }
 
 inline bool isToday(const DayCell *cell)

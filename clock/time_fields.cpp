@@ -29,8 +29,11 @@ namespace {
 void fillList(EditBox *field, int first, int last)
 {
     const QString text = field->text();
+    QStringList numbers;
+    numbers.reserve(last - first + 1);
     for (int i = first; i <= last; ++i)
-        field->addItem(QString::number(i));
+        numbers << QString::number(i);
+    field->addItems(numbers);
     field->setCurrentIndex(-1);
     field->lineEdit()->setText(text);
     field->lineEdit()->setCursorPosition(0);  // a created text wider than the field shows from its start

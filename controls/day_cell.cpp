@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace daywheel {
 
@@ -42,9 +43,22 @@ void DayCell::setBackground(const QColor &colour)
         announceState();
 }
 
-void DayCell::setTextColour(const QColor &colour)
+void DayCell::setColours(const QColor &background, const QColor &text)
 {
-    setColour(QPalette::WindowText, colour);
+    const bool changed = this->background() != background;
+    QPalette p = palette();
+    bool written = false;
+    for (const auto &[role, colour] :
+         {std::pair{QPalette::Window, background}, std::pair{QPalette::WindowText, text}}) {
+        if (p.isBrushSet(QPalette::Active, role) && p.color(role) == colour)
+            continue;
+        p.setColor(role, colour);
+        written = true;
+    }
+    if (written)
+        setPalette(p);
+    if (changed)
+        announceState();
 }
 
 // The colours are the cell's state, so a change of them is news to a screen reader.

@@ -26,7 +26,8 @@ public:
     QColor background() const;
     QColor textColour() const;
     void setBackground(const QColor &colour);
-    void setTextColour(const QColor &colour);
+    // Both at once, in one new palette where either is new: a redraw writes every cell's.
+    void setColours(const QColor &background, const QColor &text);
 
     // A press other than the mouse's (a key, assistive technology) reports a click as the mouse does.
     void press() { emit clicked(m_index); }

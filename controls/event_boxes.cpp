@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +26,17 @@ bool isEscape(const QKeyEvent *event)
     return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
 }
 
+// What a box's line edit holds while QComboBox::setLineEdit looks for a completer, so
+// that it makes none: one serves every box, as each new one made seven connections by
+// name (0.75 M of the 102.8 M instructions to the first paint for four boxes).
+QCompleter *placeholderCompleter()
+{
+    static QPointer<QCompleter> placeholder;
+    if (!placeholder)
+        placeholder = new QCompleter(QCoreApplication::instance());
+    return placeholder;
+}
+
 // The row of the entry whose text is exactly `text`, or -1.
 int entryOf(const QComboBox *box, const QString &text)
 {
@@ -42,11 +54,9 @@ EditBox::EditBox(QWidget *parent) : QComboBox(parent)
     auto *edit = new QLineEdit(this);
     edit->setPalette(palette());
     edit->setAutoFillBackground(true);
-    QPointer<QCompleter> placeholder = new QCompleter(edit);
-    edit->setCompleter(placeholder);
+    edit->setCompleter(placeholderCompleter());
     setLineEdit(edit);
     setCompleter(nullptr);
-    delete placeholder;
     setInsertPolicy(NoInsert);  // Enter must not add the typed text to the list
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) { raiseChange(typed, false); });
     connect(this, &QComboBox::activated, this, &EditBox::onActivated);

@@ -222,13 +222,14 @@ QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &
     return w;
 }
 
-void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
+void colourControl(const layout::Control &c, QWidget *w, SchemeInks &inks)
 {
+    const QPalette &scheme = inks.scheme();
     const Pairing pairing = pairingOf(c);
     QPalette palette = w->palette();
     switch (c.kind) {
     case Kind::Label:
-        palette.setColor(QPalette::WindowText, inkIn(pairing, scheme));
+        palette.setColor(QPalette::WindowText, inks.of(pairing));
         if (c.background != Colour::Default) {
             palette.setColor(QPalette::Window, colourIn(c.background, scheme));
             w->setAutoFillBackground(true);
@@ -240,13 +241,13 @@ void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
         palette.setColor(QPalette::Window, colourIn(c.background, scheme));
         break;
     case Kind::FacedButton:
-        palette.setColor(QPalette::ButtonText, inkIn(pairing, scheme));
+        palette.setColor(QPalette::ButtonText, inks.of(pairing));
         palette.setColor(QPalette::Button, colourIn(pairing.ground, scheme));  // the face
         break;
     case Kind::Line:  // the hands: the picture paints them in its button-text colour
         if (pairing.ink == Colour::Default)
             return;
-        palette.setColor(QPalette::ButtonText, inkIn(pairing, scheme));
+        palette.setColor(QPalette::ButtonText, inks.of(pairing));
         break;
     default:
         return;
@@ -254,35 +255,69 @@ void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme)
     w->setPalette(palette);
 }
 
+namespace {
+
+// The box's entries are the designed ones themselves (the English ones): none is wider
+// than the widest of them, so nothing is measured to fit them (1.8 M of the 106.9 M
+// instructions to the first paint went to measuring the month names in the box and the
+// heading).
+bool asDesigned(const QComboBox *box, std::span<const std::string_view> designed)
+{
+    if (box->count() != qsizetype(designed.size()))
+        return false;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i) != layout::toQString(designed[size_t(i)]))
+            return false;
+    return true;
+}
+
+qreal widestOf(std::span<const std::string_view> designed, const QFontMetricsF &metrics)
+{
+    qreal widest = 0;
+    for (std::string_view entry : designed)
+        widest = qMax(widest, metrics.horizontalAdvance(layout::toQString(entry)));
+    return widest;
+}
+
+// The first of the widest entries, each measured once.
+QString widestEntry(const QComboBox *box, const QFontMetricsF &metrics)
+{
+    QString widest;
+    qreal widestAdvance = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString entry = box->itemText(i);
+        if (const qreal advance = metrics.horizontalAdvance(entry); advance > widestAdvance) {
+            widest = entry;
+            widestAdvance = advance;
+        }
+    }
+    return widest;
+}
+
+}  // namespace
+
 void fitEntries(QComboBox *box, std::span<const std::string_view> designed)
 {
+    if (asDesigned(box, designed))
+        return;
     const QFontMetricsF metrics(box->font());
     // The edit field's width, or the widest English entry where that reaches beyond it:
     // the AM/PM box has room for more than "AM".
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();
-    qreal room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
-    for (std::string_view entry : designed)
-        room = qMax(room, metrics.horizontalAdvance(layout::toQString(entry)));
-    QString widest;
-    for (int i = 0; i < box->count(); ++i)
-        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
-            widest = box->itemText(i);
-    fitFont(box, widest, room);
+    const qreal field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    fitFont(box, widestEntry(box, metrics), qMax(field, widestOf(designed, metrics)));
 }
 
 void fitHeading(QLabel *heading, const QComboBox *box, std::span<const std::string_view> designed)
 {
+    if (asDesigned(box, designed))
+        return;
     const QFontMetricsF metrics(heading->font());
-    qreal room = heading->contentsRect().width();
-    for (std::string_view entry : designed)
-        room = qMax(room, metrics.horizontalAdvance(layout::toQString(entry)));
-    QString widest;
-    for (int i = 0; i < box->count(); ++i)
-        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
-            widest = box->itemText(i);
-    fitFont(heading, widest, room);
+    fitFont(heading, widestEntry(box, metrics),
+            qMax(qreal(heading->contentsRect().width()), widestOf(designed, metrics)));
 }
 
 DayCells makeDayCells(QWidget *frame, const Design &design)
@@ -293,7 +328,6 @@ DayCells makeDayCells(QWidget *frame, const Design &design)
         cell->setObjectName(QStringLiteral("Label8_%1").arg(i));
         place(cell, design.place(layout::row(Id::Label8), layout::dayCellTwips(i)));
         cell->setAlignment(design.align(layout::row(Id::Label8).align));
-        cell->setBackground(frame->palette().color(QPalette::Window));
         cells[size_t(i)] = cell;
     }
     return cells;

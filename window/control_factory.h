@@ -12,10 +12,11 @@
 class QComboBox;
 class QLabel;
 class QObject;
-class QPalette;
 class QWidget;
 
 namespace daywheel {
+
+class SchemeInks;
 
 // The faces of the layout's texts, worked out once for the window's font `base`.
 class Faces {
@@ -55,9 +56,9 @@ struct Design {
 // for a line, which its container paints. The day cells come from makeDayCells.
 QObject *makeControl(const layout::Control &c, QWidget *container, const Faces &faces, const Design &design = {});
 
-// Gives `w` the colours row `c` names, in `scheme`: a label, a frame or a faced
-// button its own; for a line, `w` is the widget that paints it.
-void colourControl(const layout::Control &c, QWidget *w, const QPalette &scheme);
+// Gives `w` the colours row `c` names, in the scheme of `inks`: a label, a frame or a
+// faced button its own; for a line, `w` is the widget that paints it.
+void colourControl(const layout::Control &c, QWidget *w, SchemeInks &inks);
 
 // The list boxes were sized for their English entries ("SEPTEMBER" reaches a pixel or
 // two under the month box's arrow): where another language's widest entry is wider than

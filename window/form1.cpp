@@ -116,18 +116,18 @@ void Form1::createControls()
     const Faces faces(font());
     const Design design = Design::current();
     m_separatorX = design.separatorX();
-    const QPalette scheme = QGuiApplication::palette();
+    SchemeInks inks(QGuiApplication::palette());
     for (const layout::Control &c : layout::kControls) {
         QWidget *container = c.in == Id::Form1 ? this : widget(c.in);
         if (c.kind == layout::Kind::DayCells) {
-            m_cells = makeDayCells(container, design);  // in their frame's colour
+            m_cells = makeDayCells(container, design);  // coloured by the page, which draws them at the start
             continue;
         }
         QObject *made = makeControl(c, container, faces, design);
         if (made)
             made->setObjectName(layout::toQString(layout::nameOf(c.id)));
         m_controls[size_t(indexOf(c.id))] = made;
-        colour(c, scheme);
+        colour(c, inks);
     }
 
     for (const layout::SpokenName &spoken : layout::kSpokenNames) {
@@ -150,8 +150,11 @@ void Form1::createControls()
 
     for (const layout::ListEntries &list : layout::kLists) {
         auto *box = static_cast<QComboBox *>(widget(list.box));
+        QStringList entries;
+        entries.reserve(list.count);
         for (int i = 0; i < list.count; ++i)
-            box->addItem(list.text(i));
+            entries << list.text(i);
+        box->addItems(entries);
         fitEntries(box, list.designed);
         box->setCurrentIndex(-1);  // no entry is chosen at creation
     }
@@ -161,15 +164,15 @@ void Form1::createControls()
         setTabOrder(widget(layout::kTabOrder[i]), widget(layout::kTabOrder[i + 1]));
 }
 
-// The colours row `c` names, in `scheme`. The day cells have none here: their
-// colours are their state, which the page sets.
-void Form1::colour(const layout::Control &c, const QPalette &scheme)
+// The colours row `c` names, in the scheme of `inks`. The day cells have none here:
+// their colours are their state, which the page sets.
+void Form1::colour(const layout::Control &c, SchemeInks &inks)
 {
     // Image1 paints the hands over the picture (the separator's pen is fixed).
     QWidget *w =
         c.kind == layout::Kind::Line ? widget(Id::Image1) : qobject_cast<QWidget *>(m_controls[size_t(indexOf(c.id))]);
     if (w)
-        colourControl(c, w, scheme);
+        colourControl(c, w, inks);
 }
 
 // A desktop that changes its colour scheme while the window is open (Plasma does)
@@ -181,9 +184,9 @@ void Form1::changeEvent(QEvent *event)
     const bool schemeChanged =
         event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
     if (schemeChanged && m_clockPanel) {
-        const QPalette scheme = QGuiApplication::palette();
+        SchemeInks inks(QGuiApplication::palette());
         for (const layout::Control &c : layout::kControls)
-            colour(c, scheme);
+            colour(c, inks);
     }
     QWidget::changeEvent(event);
 }

@@ -15,6 +15,7 @@ namespace daywheel {
 class CalendarPage;
 class ClockPanel;
 class MessageBox;
+class SchemeInks;
 class SettableClock;
 
 class Form1 : public QWidget {
@@ -41,7 +42,7 @@ private:
     QWidget *widget(layout::Id id) const { return static_cast<QWidget *>(m_controls[size_t(layout::indexOf(id))]); }
 
     void createControls();
-    void colour(const layout::Control &c, const QPalette &scheme);
+    void colour(const layout::Control &c, SchemeInks &inks);
     void wireEvents();
     void Form_Load();
 

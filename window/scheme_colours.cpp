@@ -134,4 +134,14 @@ QColor inkIn(const Pairing &pairing, const QPalette &scheme)
     return readableOn(colourIn(pairing.ink, scheme), colourIn(pairing.ground, scheme), pairing.least);
 }
 
+QColor SchemeInks::of(const Pairing &pairing)
+{
+    for (const auto &[known, ink] : m_known)
+        if (known == pairing)
+            return ink;
+    const QColor ink = inkIn(pairing, m_scheme);
+    m_known.append({pairing, ink});
+    return ink;
+}
+
 }  // namespace daywheel

@@ -9,7 +9,9 @@
 #include "window/layout.h"
 
 #include <QColor>
+#include <QList>
 #include <QPalette>
+#include <utility>
 
 namespace daywheel {
 
@@ -39,10 +41,28 @@ struct Pairing {
     layout::Colour ink = layout::Colour::Default;
     layout::Colour ground = layout::Colour::Default;
     double least = 1;
+
+    bool operator==(const Pairing &) const = default;
 };
 Pairing pairingOf(const layout::Control &c);
 
 // The colour a pairing's ink is drawn in on `scheme`: readableOn its ground.
 QColor inkIn(const Pairing &pairing, const QPalette &scheme);
+
+// The inks of one scheme, each pairing's worked out once: the five headings share
+// theirs, and an ink that falls short is found a thousandth of lightness at a time
+// (3.2 M of the 104.7 M instructions to the first paint went to finding one five times).
+class SchemeInks {
+public:
+    explicit SchemeInks(const QPalette &scheme) : m_scheme(scheme) {}
+
+    const QPalette &scheme() const { return m_scheme; }
+    // inkIn(pairing, scheme()).
+    QColor of(const Pairing &pairing);
+
+private:
+    QPalette m_scheme;
+    QList<std::pair<Pairing, QColor>> m_known;
+};
 
 }  // namespace daywheel

@@ -25,6 +25,8 @@ class TestCalendarPage : public QObject {
 private slots:
     void startsOnTodaysMonth_data();
     void startsOnTodaysMonth();
+    void everyCellOwnsItsColoursFromTheStart_data();
+    void everyCellOwnsItsColoursFromTheStart();
     void choosingAMonthMovesTheHighlight();
     void highlightFollowsTheSystemDayAfterMidnight();
     void aTickIntoANewDayRedrawsThePage_data();
@@ -78,6 +80,23 @@ void TestCalendarPage::startsOnTodaysMonth()
 }
 
 // The month box chosen with the keyboard, as a user does.
+// A cell's colours are its own from the start, blank ones and the white frame's colour too,
+// never inherited: a colour scheme changed while the window is open cannot recolour a day.
+void TestCalendarPage::everyCellOwnsItsColoursFromTheStart_data()
+{
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::newRow("background") << QPalette::Window;
+    QTest::newRow("text") << QPalette::WindowText;
+}
+
+void TestCalendarPage::everyCellOwnsItsColoursFromTheStart()
+{
+    QFETCH(QPalette::ColorRole, role);
+    FormFixture f(at(2024, 3, 5));
+    for (int i = 0; i < kDayCells; ++i)
+        QVERIFY2(f.cell(i)->palette().isBrushSet(QPalette::Active, role), qPrintable(QString::number(i)));
+}
+
 void TestCalendarPage::choosingAMonthMovesTheHighlight()
 {
     FormFixture f(at(2024, 3, 5));

@@ -17,6 +17,8 @@ private slots:
     void cleanup() { delete window; }
 
     void typingRaisesChangeOncePerKeystroke();
+    void typedTextIsNotCompleted_data();
+    void typedTextIsNotCompleted();
     void setTextRaisesChangeNestedInsideTheWrite();
     void rewritingTheSameTextStillResetsTheEdit_data();
     void rewritingTheSameTextStillResetsTheEdit();
@@ -65,6 +67,38 @@ void TestEventBoxes::typingRaisesChangeOncePerKeystroke()
     QCOMPARE(edit->text(), QStringLiteral("200"));
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(edit->count(), 4);  // nothing typed is added to the list
+}
+
+// Inline completion would rewrite a typed "20" as "2005": no box has a completer, the
+// first one made or a later one.
+void TestEventBoxes::typedTextIsNotCompleted_data()
+{
+    QTest::addColumn<bool>("laterBox");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a prefix of two entries") << false << QStringLiteral("20");
+    QTest::newRow("a prefix of one entry") << false << QStringLiteral("200");
+    QTest::newRow("a later box, a prefix of two entries") << true << QStringLiteral("20");
+    QTest::newRow("a later box, a prefix of one entry") << true << QStringLiteral("200");
+}
+
+void TestEventBoxes::typedTextIsNotCompleted()
+{
+    QFETCH(bool, laterBox);
+    QFETCH(QString, typed);
+    EditBox *box = edit;
+    if (laterBox) {
+        box = new EditBox;
+        window->layout()->addWidget(box);
+        box->addItems({"1", "2", "2005", "2006"});
+        box->show();
+        box->setFocus();
+        box->lineEdit()->selectAll();  // the first entry, which the box shows once it has a list
+    }
+    QVERIFY(!box->completer());
+    QTest::keyClicks(box->lineEdit(), typed);
+    QCOMPARE(box->lineEdit()->text(), typed);
+    QVERIFY(!box->lineEdit()->hasSelectedText());
+    QVERIFY(!edit->completer());
 }
 
 void TestEventBoxes::setTextRaisesChangeNestedInsideTheWrite()

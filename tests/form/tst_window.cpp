@@ -34,6 +34,8 @@ private slots:
     void measuresContrastAsWcag();
     void readableOnMovesTheLightnessOnly_data();
     void readableOnMovesTheLightnessOnly();
+    void schemeInksAnswerEachPairingAsInkIn_data();
+    void schemeInksAnswerEachPairingAsInkIn();
     void theDesktopFontStaysForMessageBoxes();
     void readableInEveryScheme_data();
     void readableInEveryScheme();
@@ -367,6 +369,33 @@ void TestWindow::readableOnMovesTheLightnessOnly()
     if (before.C > kGrey)
         QVERIFY2(hueDistance(after.h, before.h) <= 5,
                  qPrintable(QStringLiteral("hue %1 from %2").arg(after.h).arg(before.h)));
+}
+
+// The inks of a scheme are worked out once a pairing: a pairing asked again, or one that
+// shares its ink, its ground or its least contrast with another, gets what inkIn gives it.
+void TestWindow::schemeInksAnswerEachPairingAsInkIn_data()
+{
+    QTest::addColumn<QPalette>("scheme");
+    QTest::newRow("Qt's default") << QApplication::palette();
+    QTest::newRow("Adwaita dark") << adwaitaDark();
+    QTest::newRow("pale highlight #A0D0FF") << paleHighlight();
+}
+
+void TestWindow::schemeInksAnswerEachPairingAsInkIn()
+{
+    QFETCH(QPalette, scheme);
+    using layout::Colour;
+    const Pairing pairings[] = {
+        {Colour::Highlight, Colour::WindowGrey, kTextContrast},  // the headings
+        {Colour::Highlight, Colour::WindowGrey, kGraphicContrast}, {Colour::Highlight, Colour::Dial, kTextContrast},
+        {Colour::ButtonText, Colour::Dial, kGraphicContrast},  // the hands
+        {Colour::ButtonText, Colour::Light, kTextContrast},    // the faced buttons
+        {Colour::WindowText, Colour::TitleBarText, kTextContrast}, {Colour::Default, Colour::WindowGrey, kTextContrast},
+    };
+    SchemeInks inks(scheme);
+    for (int round = 0; round < 2; ++round)
+        for (const Pairing &p : pairings)
+            QCOMPARE(inks.of(p), inkIn(p, scheme));
 }
 
 // The window makes its controls while the application font is its own 8 points; then

@@ -119,8 +119,8 @@ void TestWindowLanguage::wordsAndPage()
     QCOMPARE(f.listBox("Combo6")->text(), periods[1]);
 }
 
-// A fixed label's text is set smaller only where a language's is too wide for it:
-// the English ones keep their faces' sizes.
+// A fixed label's text, or a list box's, is set smaller only where a language's is too
+// wide for it: the English ones keep their faces' sizes.
 void TestWindowLanguage::theEnglishLabelsKeepTheirDesignedSizes()
 {
     FormFixture f(at(2024, 3, 5));
@@ -128,6 +128,8 @@ void TestWindowLanguage::theEnglishLabelsKeepTheirDesignedSizes()
     QCOMPARE(f.label("Label11")->font().pointSizeF(), 12.0);
     QCOMPARE(f.label("Label12")->font().pointSizeF(), 8.25);
     QCOMPARE(f.label("Label14")->font().pointSizeF(), 12.0);
+    QCOMPARE(f.listBox("Combo1")->font().pointSizeF(), 8.0);
+    QCOMPARE(f.listBox("Combo6")->font().pointSizeF(), 8.0);
 }
 
 void TestWindowLanguage::theNextMonthIsDrawnFromItsPlace()
