@@ -1,12 +1,12 @@
 #include "controls/box_accessible.h"
 
+#include "controls/event_boxes.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 namespace daywheel {
 
@@ -177,10 +177,7 @@ public:
         if (offset < 0 || offset >= shown.size())
             return QRect();
         // Where the style writes a list-only box's text: left in its edit field.
-        QStyleOptionComboBox option;
-        option.initFrom(box());
-        const QRect field =
-            box()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box());
+        const QRect field = editField(box());
         const QFontMetrics metrics = box()->fontMetrics();
         const QRect glyph(field.left() + 1 + metrics.horizontalAdvance(shown.left(offset)),
                           field.center().y() - metrics.height() / 2, metrics.horizontalAdvance(shown.at(offset)),

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 namespace daywheel {
@@ -44,6 +46,14 @@ int entryOf(const QComboBox *box, const QString &text)
 }
 
 }  // namespace
+
+QRect editField(const QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+}
 
 EditBox::EditBox(QWidget *parent) : QComboBox(parent)
 {

@@ -60,6 +60,9 @@ private:
     GotFocusWatch m_focus;
 };
 
+// Where the style writes a box's text, in the box's own pixels: its edit field.
+QRect editField(const QComboBox *box);
+
 // A list-only box. setText chooses the entry with that text and raises Click;
 // so does setEntry, by the entry's row (no search of the list), and so does the
 // user's choice.

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QTimer>
 
 namespace daywheel {
@@ -303,12 +302,7 @@ void fitEntries(QComboBox *box, std::span<const std::string_view> designed)
     const QFontMetricsF metrics(box->font());
     // The edit field's width, or the widest English entry where that reaches beyond it:
     // the AM/PM box has room for more than "AM".
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.editable = box->isEditable();
-    const qreal field =
-        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
-    fitFont(box, widestEntry(box, metrics), qMax(field, widestOf(designed, metrics)));
+    fitFont(box, widestEntry(box, metrics), qMax(qreal(editField(box).width()), widestOf(designed, metrics)));
 }
 
 void fitHeading(QLabel *heading, const QComboBox *box, std::span<const std::string_view> designed)

@@ -4,6 +4,7 @@
 // boxes' entries in their edit field, and the buttons' texts in the room fitText leaves
 // once it has set them as small as it may. Registered at scale 1 and at QT_SCALE_FACTOR=2.
 #include "app/translations.h"
+#include "controls/event_boxes.h"
 #include "form_fixture.h"
 #include "system/ui_language.h"
 
@@ -16,7 +17,6 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QTranslator>
 
 using namespace daywheel;
@@ -42,14 +42,6 @@ qreal widthOf(QString text, const QFont &font, QWidget *on)
     while (text.endsWith(u' '))
         text.chop(1);
     return QFontMetricsF(font, on).horizontalAdvance(text);
-}
-
-QRect editField(QComboBox *box)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.editable = box->isEditable();
-    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
 }
 
 QRect buttonRoom(QPushButton *button)
