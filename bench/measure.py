@@ -33,7 +33,7 @@ tick_warmup = int(os.environ.get("BENCH_TICK_WARMUP", "30"))  # ticks left out f
 # Each clock alone with the display server that shows it: seconds counted per run, runs, the
 # fake clock's times of day, the servers (x11: an Xvfb; weston: a Weston nested in an Xvfb).
 alone_seconds = float(os.environ.get("BENCH_ALONE_SECONDS", "20"))
-alone_runs = int(os.environ.get("BENCH_ALONE_RUNS", "3"))
+alone_runs = int(os.environ.get("BENCH_ALONE_RUNS", "7"))
 alone_clocks = os.environ.get("BENCH_ALONE_CLOCKS", "10:00 14:00").split()
 alone_servers = os.environ.get("BENCH_ALONE_SERVERS", "x11 weston").split()
 for server_name in alone_servers:
@@ -436,33 +436,48 @@ class AloneServer:
             shutil.rmtree(self.dir, ignore_errors=True)
 
 
-def alone(name, kind, hhmm):
-    """CPU per second of a clock idling alone with a display server of its own at hhmm on the
-    fake clock, and of every process of that server by its name: xclock draws its hands with
-    the X server (RENDER), the Qt programs send the server pixels, which weston composites
-    and sends on to its Xvfb."""
+def alone(names, kind, hhmm):
+    """CPU per second of each clock idling alone with a display server of its own, all of them
+    at hhmm on the fake clock and over the same seconds, so that what the machine does meanwhile
+    weighs on each alike and the ratios of one run compare like with like. For each name: the
+    client's ms/s, and every process of its server by name: xclock draws its hands with the X
+    server (RENDER), the Qt programs send the server pixels, which weston composites and sends
+    on to its Xvfb."""
     set_clock(None if hhmm == "real" else hhmm)
-    server = AloneServer(kind)
-    command, _ = PROGRAMS[name]
-    p = subprocess.Popen(command, env=server.client_env(name), stdin=subprocess.DEVNULL,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    servers, programs = {}, {}
     try:
+        for name in names:
+            servers[name] = AloneServer(kind)
+        for name in names:
+            command, _ = PROGRAMS[name]
+            programs[name] = subprocess.Popen(command, env=servers[name].client_env(name), stdin=subprocess.DEVNULL,
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(3)
-        if p.poll() is not None:
-            raise SystemExit(f"bench: {name} exited with {p.returncode} under {kind}")
-        pids = server.pids()  # Xwayland is there now: weston starts it for its first X client
-        t0, c0, s0 = time.monotonic(), cpu_ns(p.pid), {pid: cpu_ns(pid) for pid in pids}
+        for name, p in programs.items():
+            if p.poll() is not None:
+                raise SystemExit(f"bench: {name} exited with {p.returncode} under {kind}")
+        # Xwayland is there now: weston starts it for its first X client.
+        pids = {name: servers[name].pids() for name in names}
+        t0 = time.monotonic()
+        c0 = {name: cpu_ns(p.pid) for name, p in programs.items()}
+        s0 = {name: {pid: cpu_ns(pid) for pid in pids[name]} for name in names}
         time.sleep(alone_seconds)
+        c1 = {name: cpu_ns(p.pid) for name, p in programs.items()}
+        s1 = {name: {pid: cpu_ns(pid) for pid in pids[name]} for name in names}
         seconds = time.monotonic() - t0
-        client = (cpu_ns(p.pid) - c0) / 1e6 / seconds
-        parts = {}
-        for pid in pids:
-            part = comm(pid)
-            parts[part] = parts.get(part, 0.0) + (cpu_ns(pid) - s0[pid]) / 1e6 / seconds
-        return client, parts
+        result = {}
+        for name in names:
+            parts = {}
+            for pid in pids[name]:
+                part = comm(pid)
+                parts[part] = parts.get(part, 0.0) + (s1[name][pid] - s0[name][pid]) / 1e6 / seconds
+            result[name] = ((c1[name] - c0[name]) / 1e6 / seconds, parts)
+        return result
     finally:
-        stop(p)
-        server.stop()
+        for p in programs.values():
+            stop(p)
+        for server in servers.values():
+            server.stop()
         set_clock(os.environ.get("BENCH_CLOCK"))
 
 
@@ -490,7 +505,7 @@ try:
         print(f"  callgrind run {run + 1}/{callgrind_runs}: to the first paint " + ", ".join(
             f"{n} {paint[n][-1] / 1e6:.2f} M" for n in QT_PROGRAMS), flush=True)
     ticks = tick_instructions() if tick_span else {}
-    lone_names = os.environ.get("BENCH_ALONE_PROGRAMS", "daywheel before floor-clock xclock").split()
+    lone_names = os.environ.get("BENCH_ALONE_PROGRAMS", "daywheel before label-clock floor-clock xclock").split()
     lone_names = [n for n in lone_names if n != "before" or BEFORE]
     for name in lone_names:
         if name not in PROGRAMS:
@@ -499,9 +514,8 @@ try:
     lone = {(k, c): {n: [] for n in lone_names} for k in alone_servers for c in alone_clocks}
     for run in range(alone_runs if alone_seconds else 0):
         for (kind, hhmm), by_name in lone.items():
-            # The programs alternate, in an order that rotates from run to run.
-            for name in lone_names[run % len(lone_names):] + lone_names[:run % len(lone_names)]:
-                by_name[name].append(alone(name, kind, hhmm))
+            for name, sample in alone(lone_names, kind, hhmm).items():
+                by_name[name].append(sample)
         print(f"  alone run {run + 1}/{alone_runs}: " + ", ".join(
             f"{k} {c} {n} {by_name[n][-1][0] + sum(by_name[n][-1][1].values()):.3f} ms/s"
             for (k, c), by_name in lone.items() for n in by_name), flush=True)
@@ -585,21 +599,30 @@ SERVER_WORDS = {"x11": "X11: each in an Xvfb of its own; server: the Xvfb",
 if alone_seconds and alone_runs:
     for (kind, hhmm), by_name in lone.items():
         print()
-        print(f"{SERVER_WORDS[kind]}; {hhmm} UTC on the fake clock; median of {alone_runs} runs of "
-              f"{alone_seconds:g} s (ms of CPU per second)")
+        print(f"{SERVER_WORDS[kind]}; {hhmm} UTC on the fake clock; {alone_runs} runs of {alone_seconds:g} s, "
+              f"the programs side by side over the same seconds (ms of CPU per second: medians; a ratio is "
+              f"the median of the runs' ratios, lowest and highest beside it)")
         print()
-        row = {}
+        row, totals = {}, {}
         for name, samples in by_name.items():
             client = [c for c, _ in samples]
             server = [sum(parts.values()) for _, parts in samples]
-            total = [c + s for c, s in zip(client, server)]
-            row[name] = [statistics.median(x) for x in (client, server, total)]
+            totals[name] = [c + s for c, s in zip(client, server)]
+            row[name] = [statistics.median(x) for x in (client, server, totals[name])]
+
+        def run_ratio(name, peer):
+            if peer not in totals:
+                return "-"
+            each = [a / b for a, b in zip(totals[name], totals[peer]) if b > 0]
+            if not each:
+                return "-"
+            return f"{statistics.median(each):.2f} ({min(each):.2f}-{max(each):.2f})"
+
         print(f"| {kind}, {hhmm} UTC | client ms/s | server ms/s | total ms/s | total / floor-clock | total / xclock |")
         print("| --- | ---: | ---: | ---: | ---: | ---: |")
         for name, (client, server, total) in row.items():
             print(f"| {name} | {client:.3f} | {server:.3f} | {total:.3f} | "
-                  + " | ".join(ratio(total, row[peer][2]) if peer in row else "-" for peer in ("floor-clock", "xclock"))
-                  + " |")
+                  + " | ".join(run_ratio(name, peer) for peer in ("floor-clock", "xclock")) + " |")
         print()
         print("  the server's part by process (ms/s, medians): " + "; ".join(
             f"{name} " + ", ".join(f"{part} {statistics.median(p.get(part, 0.0) for _, p in samples):.3f}"
