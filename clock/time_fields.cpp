@@ -87,9 +87,10 @@ void ClockPanel::Combo5_Change()
 {
     if (Combo5->text().isEmpty())
         Combo5->setText(QStringLiteral("00"));
-    if (!acceptedSecond(Combo5->text()))
-        Combo5->setText(QString::number(LastSecond));
-    LastSecond = acceptedSecond(Combo5->text()).value_or(LastSecond);
+    if (const std::optional<qint16> second = acceptedSecond(Combo5->text()))
+        LastSecond = *second;
+    else
+        Combo5->setText(QString::number(LastSecond));  // its own check keeps LastSecond
 }
 
 // The clock stops so that the user can edit the fields; only "Set the time" starts it again.

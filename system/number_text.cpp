@@ -1,5 +1,6 @@
 #include "system/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -59,7 +60,11 @@ std::optional<double> readNumber(const QString &text)
 {
     if (!matchesGrammar(text))
         return std::nullopt;
-    const double value = parseCLocale(text.toStdString());
+    // The grammar lets through ASCII alone: its characters are their own bytes, and a
+    // field's few of them fit in the string itself, with nothing to allocate.
+    std::string ascii(size_t(text.size()), '\0');
+    std::transform(text.cbegin(), text.cend(), ascii.begin(), [](QChar c) { return char(c.unicode()); });
+    const double value = parseCLocale(ascii);
     if (!std::isfinite(value))
         return std::nullopt;
     return value;
