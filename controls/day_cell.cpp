@@ -23,33 +23,15 @@ QColor DayCell::textColour() const
     return palette().color(QPalette::WindowText);
 }
 
-// A redraw writes every cell's colours; a palette of its own that already holds the
+// A redraw writes every cell's colours; a palette of its own that already holds a
 // colour is left alone, as setting it again would only be worked out anew. A colour
 // only inherited is set all the same: a new scheme would change it under the cell.
-void DayCell::setColour(QPalette::ColorRole role, const QColor &colour)
+void DayCell::writeColours(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
 {
-    if (palette().isBrushSet(QPalette::Active, role) && palette().color(role) == colour)
-        return;
-    QPalette p = palette();
-    p.setColor(role, colour);
-    setPalette(p);
-}
-
-void DayCell::setBackground(const QColor &colour)
-{
-    const bool changed = background() != colour;
-    setColour(QPalette::Window, colour);
-    if (changed)  // a redraw paints every cell; only a new colour is a new state
-        announceState();
-}
-
-void DayCell::setColours(const QColor &background, const QColor &text)
-{
-    const bool changed = this->background() != background;
+    const QColor before = background();
     QPalette p = palette();
     bool written = false;
-    for (const auto &[role, colour] :
-         {std::pair{QPalette::Window, background}, std::pair{QPalette::WindowText, text}}) {
+    for (const auto &[role, colour] : colours) {
         if (p.isBrushSet(QPalette::Active, role) && p.color(role) == colour)
             continue;
         p.setColor(role, colour);
@@ -57,8 +39,18 @@ void DayCell::setColours(const QColor &background, const QColor &text)
     }
     if (written)
         setPalette(p);
-    if (changed)
+    if (background() != before)  // a redraw paints every cell; only a new colour is a new state
         announceState();
+}
+
+void DayCell::setBackground(const QColor &colour)
+{
+    writeColours({{QPalette::Window, colour}});
+}
+
+void DayCell::setColours(const QColor &background, const QColor &text)
+{
+    writeColours({{QPalette::Window, background}, {QPalette::WindowText, text}});
 }
 
 // The colours are the cell's state, so a change of them is news to a screen reader.

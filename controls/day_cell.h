@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QLabel>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace daywheel {
 
@@ -50,7 +52,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setColour(QPalette::ColorRole role, const QColor &colour);
+    void writeColours(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours);
     void announceState();
 
     int m_index;
