@@ -26,14 +26,21 @@ from test_system import start_dbus_daemon, stop_process, write_bus_config  # noq
 def start_session_bus(folder):
     """A session's bus in folder, as a desktop session has one, with the one service every
     session's bus offers: the accessibility bus, which GTK's bridge (that Qt's GTK theme loads)
-    asks for, and says so aloud when it is missing. Returns (process, address)."""
+    asks for, and says so aloud when it is missing. Returns (process, address).
+
+    The bus, and so the bus launcher it starts, gets a runtime directory in folder: without one
+    at-spi2-core 2.56 puts the accessibility bus's socket at ~/.cache/at-spi/bus, one path for
+    every test running at once, and a test's launcher that ends takes another's socket with it."""
+    runtime = os.path.join(folder, "session-runtime")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
     services = os.path.join(folder, "session-services")
     os.makedirs(services, exist_ok=True)
     with open(os.path.join(services, "org.a11y.Bus.service"), "w") as f:
         f.write("[D-BUS Service]\nName=org.a11y.Bus\nExec=/usr/libexec/at-spi-bus-launcher\n")
     config = write_bus_config(os.path.join(folder, "session-bus.conf"),
                               os.path.join(os.path.dirname(os.path.abspath(__file__)), "session_bus.conf"), services)
-    return start_dbus_daemon(config, os.path.join(folder, "session_bus_socket"), os.path.join(folder, "session-bus.log"))
+    return start_dbus_daemon(config, os.path.join(folder, "session_bus_socket"), os.path.join(folder, "session-bus.log"),
+                             env=dict(os.environ, XDG_RUNTIME_DIR=runtime))
 
 # A hand's pause between the pointer reaching a place and the press: mutter 48 loses a press
 # that comes with the pointer's first motion into a window (the control never sees it).
