@@ -252,7 +252,9 @@ void Form1::Form_Load()
     m_clockPanel->FillTimeLists();
 }
 
-// Line4: each pixel under it becomes NOT (pen AND background); with the black pen, white.
+// Line4: each pixel under it becomes NOT (pen AND background); with its black pen that is
+// white on any background, so it is painted white. Qt's raster op would give the same pixels,
+// but sends a tall line's rows through its painting threads (four started for this one line).
 void Form1::paintEvent(QPaintEvent *event)
 {
     const layout::Control &line4 = layout::row(Id::Line4);
@@ -267,9 +269,8 @@ void Form1::paintEvent(QPaintEvent *event)
             QRectF(reach.topLeft() / kTwipsPerPixel, reach.size() / kTwipsPerPixel).toAlignedRect()))
         return;
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceOrNotDestination);
     painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    painter.setPen(QPen(Qt::black, width));
+    painter.setPen(QPen(Qt::white, width));
     painter.drawLine(line);
 }
 
