@@ -111,7 +111,10 @@ void ClockFace::paintEvent(QPaintEvent *event)
     const QImage &picture = pictureFor(painter.device()->devicePixelRatioF());
     const QRectF area(event->rect());
     const qreal ratio = picture.devicePixelRatio();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Smoothed only where it is scaled: drawn pixel for pixel (at 1x, and the 2x drawing at 2x)
+    // Qt copies it straight, where a smoothed draw of the hands' rectangle at 2x is shared out
+    // among Qt's painting threads at every second.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != painter.device()->devicePixelRatioF());
     painter.drawImage(area, picture, QRectF(area.topLeft() * ratio, area.size() * ratio));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(m_twips);
