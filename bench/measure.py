@@ -36,6 +36,7 @@ alone_seconds = float(os.environ.get("BENCH_ALONE_SECONDS", "20"))
 alone_runs = int(os.environ.get("BENCH_ALONE_RUNS", "7"))
 alone_clocks = os.environ.get("BENCH_ALONE_CLOCKS", "10:00 14:00").split()
 alone_servers = os.environ.get("BENCH_ALONE_SERVERS", "x11 weston").split()
+alone_scale = os.environ.get("BENCH_ALONE_SCALE", "1")  # QT_SCALE_FACTOR of the Qt clocks; xclock has none
 for server_name in alone_servers:
     if server_name not in ("x11", "weston"):
         sys.exit(f"bench: BENCH_ALONE_SERVERS: {server_name!r} is neither x11 nor weston")
@@ -412,12 +413,17 @@ class AloneServer:
         time.sleep(1)  # the shell draws the background
 
     def client_env(self, name):
-        if self.kind == "x11":
-            return dict(env, DISPLAY=self.display)
         if name == "xclock":
+            if self.kind == "x11":
+                return dict(env, DISPLAY=self.display)
             return dict(env, DISPLAY=self.xwayland_display, XDG_RUNTIME_DIR=self.dir)
-        client = dict(env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=WAYLAND_SOCKET, XDG_RUNTIME_DIR=self.dir)
-        client.pop("DISPLAY", None)
+        if self.kind == "x11":
+            client = dict(env, DISPLAY=self.display)
+        else:
+            client = dict(env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=WAYLAND_SOCKET, XDG_RUNTIME_DIR=self.dir)
+            client.pop("DISPLAY", None)
+        if alone_scale != "1":
+            client["QT_SCALE_FACTOR"] = alone_scale
         return client
 
     def pids(self):
@@ -599,7 +605,8 @@ SERVER_WORDS = {"x11": "X11: each in an Xvfb of its own; server: the Xvfb",
 if alone_seconds and alone_runs:
     for (kind, hhmm), by_name in lone.items():
         print()
-        print(f"{SERVER_WORDS[kind]}; {hhmm} UTC on the fake clock; {alone_runs} runs of {alone_seconds:g} s, "
+        scale = f"; the Qt clocks at scale {alone_scale}" if alone_scale != "1" else ""
+        print(f"{SERVER_WORDS[kind]}{scale}; {hhmm} UTC on the fake clock; {alone_runs} runs of {alone_seconds:g} s, "
               f"the programs side by side over the same seconds (ms of CPU per second: medians; a ratio is "
               f"the median of the runs' ratios, lowest and highest beside it)")
         print()
