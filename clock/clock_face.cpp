@@ -90,19 +90,23 @@ void ClockFace::updateHand(Hand h)
         update(handBounds(h));
 }
 
-// Above 1x the 2x drawing, scaled down where the ratio is between 1 and 2, is
-// sharper than the 1x picture blown up.
+// Above 1x the dial is the 2x drawing at the screen's own pixels, scaled once (smoothly)
+// where the ratio is not 2: every paint then copies it pixel for pixel, so that a tick's
+// repaint of the hands' rectangle shows exactly what a full paint would.
 const QImage &ClockFace::pictureFor(qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1)
         return m_picture;
-    if (m_picture2x.isNull()) {
-        m_picture2x.load(QStringLiteral(":/assets/clock_face@2x.jpg"));
-        if (m_picture2x.size() != m_picture.size() * 2)
-            m_picture2x = m_picture;  // never a dial of another size
-        m_picture2x.setDevicePixelRatio(qreal(m_picture2x.width()) / m_picture.width());
+    if (m_sharp.isNull() || m_sharp.devicePixelRatio() != devicePixelRatio) {
+        QImage drawing(QStringLiteral(":/assets/clock_face@2x.jpg"));
+        if (drawing.size() != m_picture.size() * 2)
+            drawing = m_picture;  // never a dial of another size
+        const QSize size = (QSizeF(m_picture.size()) * devicePixelRatio).toSize();
+        m_sharp =
+            drawing.size() == size ? drawing : drawing.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_sharp.setDevicePixelRatio(devicePixelRatio);
     }
-    return m_picture2x;
+    return m_sharp;
 }
 
 void ClockFace::paintEvent(QPaintEvent *event)
@@ -111,8 +115,8 @@ void ClockFace::paintEvent(QPaintEvent *event)
     const QImage &picture = pictureFor(painter.device()->devicePixelRatioF());
     const QRectF area(event->rect());
     const qreal ratio = picture.devicePixelRatio();
-    // Smoothed only where it is scaled: drawn pixel for pixel (at 1x, and the 2x drawing at 2x)
-    // Qt copies it straight, where a smoothed draw of the hands' rectangle at 2x is shared out
+    // Smoothed only below 1x; above it the picture has the screen's ratio. Drawn pixel for
+    // pixel Qt copies it, where a smoothed draw of the hands' rectangle would be shared out
     // among Qt's painting threads at every second.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != painter.device()->devicePixelRatioF());
     painter.drawImage(area, picture, QRectF(area.topLeft() * ratio, area.size() * ratio));

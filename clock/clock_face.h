@@ -47,7 +47,7 @@ private:
 
     QTransform m_twips;  // window twips to this widget's pixels
     QImage m_picture;    // the dial at 1x
-    QImage m_picture2x;  // the same dial drawn at 2x, loaded on the first sharp screen
+    QImage m_sharp;      // the dial at a sharper screen's pixels, from the 2x drawing
     std::array<HandLine, 3> m_hands;
 };
 

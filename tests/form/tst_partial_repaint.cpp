@@ -1,8 +1,8 @@
 // A tick repaints only what it changed, so a place it forgets keeps the pixels of the
 // moment before. Tick by tick over chosen spans, the window as it shows (its backing
 // store, which only the repaints write) is compared, pixel
-// for pixel, with a full paint of the same moment. At scale 1 and, as a test of its own,
-// at scale 2.
+// for pixel, with a full paint of the same moment. At scale 1 and, as tests of their own,
+// at 2 and at the fractional scales, where the dial is scaled from its 2x drawing.
 #include "form_fixture.h"
 
 #include <QBackingStore>
