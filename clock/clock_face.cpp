@@ -109,17 +109,17 @@ const QImage &ClockFace::pictureFor(qreal devicePixelRatio)
     return m_sharp;
 }
 
-void ClockFace::paintEvent(QPaintEvent *event)
+void ClockFace::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QImage &picture = pictureFor(painter.device()->devicePixelRatioF());
-    const QRectF area(event->rect());
-    const qreal ratio = picture.devicePixelRatio();
     // Smoothed only below 1x; above it the picture has the screen's ratio. Drawn pixel for
     // pixel Qt copies it, where a smoothed draw of the hands' rectangle would be shared out
-    // among Qt's painting threads at every second.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != painter.device()->devicePixelRatioF());
-    painter.drawImage(area, picture, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    // among Qt's painting threads at every second. Drawn whole, in the painter's clip to the
+    // repainted region, each pixel comes from the same place at every repaint.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          picture.devicePixelRatio() != painter.device()->devicePixelRatioF());
+    painter.drawImage(QPointF(0, 0), picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(m_twips);
     const QColor ink = palette().color(QPalette::ButtonText);
