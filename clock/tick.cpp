@@ -64,7 +64,8 @@ void ClockPanel::Timer1_Timer()
         emit dayChanged();
     // The text changes once a second; the ticks between write what the last one worked out.
     const QTime shownSecond(time.hour(), time.minute(), time.second());
-    if (shownSecond != TimeTextSecond) {
+    const bool newSecond = shownSecond != TimeTextSecond;
+    if (newSecond) {
         TimeTextSecond = shownSecond;
         TimeText = m_timeFormat.text(time);
     }
@@ -72,11 +73,9 @@ void ClockPanel::Timer1_Timer()
 
     const int s = time.second();
     Combo5->setText(QString::number(s));
-    SecondAngle = hands::secondAngle(s);
 
     const int m = time.minute();
     Combo4->setText(QString::number(m));
-    MinuteAngle = hands::minuteAngle(m, SecondAngle);
 
     // The hour field's check refuses 13 to 23; the 12-hour value follows at once.
     const int h = time.hour();
@@ -86,6 +85,11 @@ void ClockPanel::Timer1_Timer()
     // Noon is PM from its first second, so that "Set the time" at 12:00:00 sends noon, not midnight.
     Combo6->setEntry(h >= 12 ? 1 : 0);
 
+    // The hands, like the text, move once a second: the ticks between leave them where they are.
+    if (!newSecond)
+        return;
+    SecondAngle = hands::secondAngle(s);
+    MinuteAngle = hands::minuteAngle(m, SecondAngle);
     HourAngle = hands::hourAngle(hands::hourPosition(h, m), SecondAngle);
     // The three hands move together: their old and new places are repainted at once.
     Image1->setHandEnds({turned(*Image1, ClockFace::Second, HandRest[ClockFace::Second], SecondAngle),
