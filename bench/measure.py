@@ -413,16 +413,14 @@ class AloneServer:
         time.sleep(1)  # the shell draws the background
 
     def client_env(self, name):
-        if name == "xclock":
-            if self.kind == "x11":
-                return dict(env, DISPLAY=self.display)
-            return dict(env, DISPLAY=self.xwayland_display, XDG_RUNTIME_DIR=self.dir)
         if self.kind == "x11":
             client = dict(env, DISPLAY=self.display)
+        elif name == "xclock":
+            return dict(env, DISPLAY=self.xwayland_display, XDG_RUNTIME_DIR=self.dir)
         else:
             client = dict(env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=WAYLAND_SOCKET, XDG_RUNTIME_DIR=self.dir)
             client.pop("DISPLAY", None)
-        if alone_scale != "1":
+        if name != "xclock" and alone_scale != "1":
             client["QT_SCALE_FACTOR"] = alone_scale
         return client
 

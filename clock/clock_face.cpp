@@ -112,13 +112,13 @@ const QImage &ClockFace::pictureFor(qreal devicePixelRatio)
 void ClockFace::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QImage &picture = pictureFor(painter.device()->devicePixelRatioF());
+    const qreal screenRatio = painter.device()->devicePixelRatioF();
+    const QImage &picture = pictureFor(screenRatio);
     // Smoothed only below 1x; above it the picture has the screen's ratio. Drawn pixel for
     // pixel Qt copies it, where a smoothed draw of the hands' rectangle would be shared out
     // among Qt's painting threads at every second. Drawn whole, in the painter's clip to the
     // repainted region, each pixel comes from the same place at every repaint.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          picture.devicePixelRatio() != painter.device()->devicePixelRatioF());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, picture.devicePixelRatio() != screenRatio);
     painter.drawImage(QPointF(0, 0), picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(m_twips);
