@@ -269,15 +269,17 @@ def complete_parts(out):
 
 
 def tick_instructions():
-    """Daywheel's ticks and xclock's updates, side by side from 14:00 on the fake clock:
-    instructions per dump after a warm-up, each dump one tick (Daywheel) or one update
-    (xclock) from its start to the next one's start."""
+    """Daywheel's ticks and its peers' updates, side by side from 14:00 on the fake clock:
+    instructions per dump after a warm-up, each dump one tick (Daywheel, the label clock),
+    one paint (the floor clock) or one update (xclock) from its start to the next one's."""
     set_clock("14:00")
     seconds = round(tick_span / TICKS_PER_SECOND)
     warmup_seconds = round(tick_warmup / TICKS_PER_SECOND)
     # Dump 1 runs from exec to the first tick, or to xclock arming its first update.
     plans = {
         "daywheel": ("--dump-before=daywheel::ClockPanel::Timer1_Timer*", 1 + tick_warmup, tick_span),
+        "label-clock": ("--dump-before=QLabel::setText*", 1 + tick_warmup, tick_span),
+        "floor-clock": ("--dump-before=*FloorClock::paintEvent*", 1 + warmup_seconds, seconds),
         "xclock": ("--dump-before=XtAppAddTimeOut", 1 + warmup_seconds, seconds),
     }
     if BEFORE:
@@ -285,7 +287,7 @@ def tick_instructions():
     procs = {name: (callgrind(name, os.path.join(tmp, "tick-" + name), [option]), os.path.join(tmp, "tick-" + name))
              for name, (option, _, _) in plans.items()}
     deadline = time.monotonic() + 120 + (tick_warmup + tick_span) * TICK_MS / 1000 * 2
-    counts = {}
+    counts, breadth = {}, {}
     try:
         for name, (_, skipped, counted) in plans.items():
             p, out = procs[name]
@@ -297,16 +299,19 @@ def tick_instructions():
                                      f"not {skipped + counted}")
                 time.sleep(0.2)
             counts[name] = []
+            functions = set()
             for part in range(skipped + 1, skipped + counted + 1):
                 path = f"{out}.{part}"
                 with open(path) as f:
-                    painted = "QBackingStore::flush" in f.read()
-                counts[name].append((dump_total(path), painted))
+                    text = f.read()
+                functions.update(re.findall(r"^fn=(.*)$", text, re.M))
+                counts[name].append((dump_total(path), "QBackingStore::flush" in text))
+            breadth[name] = len(functions)
     finally:
         for p, _ in procs.values():
             stop(p)
         set_clock(os.environ.get("BENCH_CLOCK"))
-    return counts
+    return counts, breadth
 
 
 def descendants(pid):
@@ -508,7 +513,7 @@ try:
             paint[name].append(first_paint_instructions(name, run))
         print(f"  callgrind run {run + 1}/{callgrind_runs}: to the first paint " + ", ".join(
             f"{n} {paint[n][-1] / 1e6:.2f} M" for n in QT_PROGRAMS), flush=True)
-    ticks = tick_instructions() if tick_span else {}
+    ticks, breadth = tick_instructions() if tick_span else ({}, {})
     lone_names = os.environ.get("BENCH_ALONE_PROGRAMS", "daywheel before label-clock floor-clock xclock").split()
     lone_names = [n for n in lone_names if n != "before" or BEFORE]
     for name in lone_names:
@@ -590,7 +595,16 @@ if ticks:
               f"(median {statistics.median(still) / 1e3 if still else 0:.1f} k)")
         print(f"  {name:8} per second            {per_second[name] / 1e3:8.1f} k  (one painting tick, "
               f"{TICKS_PER_SECOND - 1:.3f} still ones)")
+    # The peers' dumps hold a tick each, painting or not (the label clock), or a second each.
+    label = [n for n, _ in ticks["label-clock"]]
+    floor = [n for n, _ in ticks["floor-clock"]]
+    print(f"  label-clock per second         {mean(label) * TICKS_PER_SECOND / 1e3:8.1f} k  over {len(label)} ticks")
+    print(f"  floor-clock per second (paint) {mean(floor) / 1e3:8.1f} k  over {len(floor)} paints")
     print(f"  xclock per second (update)     {mean(xclock) / 1e3:8.1f} k  over {len(xclock)} updates")
+    print(f"  ratio daywheel / floor-clock   {per_second['daywheel'] / mean(floor):8.2f}")
+    # How much code a minute of idling runs: the CPU time of a few hundred thousand instructions
+    # a second, each woken with cold caches, goes more with this than with their number.
+    print("  functions run in the counted span: " + ", ".join(f"{n} {breadth[n]}" for n in breadth))
     print(f"  ratio daywheel / xclock        {per_second['daywheel'] / mean(xclock):8.2f}")
     if BEFORE:
         print(f"  ratio daywheel / before        {per_second['daywheel'] / per_second['before']:8.3f}")
