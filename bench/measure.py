@@ -225,9 +225,13 @@ def dump_total(path):
     """The instructions of one callgrind dump, once the dump is written whole."""
     try:
         with open(path) as f:
-            text = f.read()
+            return total_of(f.read())
     except FileNotFoundError:
         return None
+
+
+def total_of(text):
+    """The instructions of a dump's text, or None while it is not written whole."""
     if "\ntotals:" not in text:
         return None
     return int(re.search(r"^summary: (\d+)", text, re.M).group(1))
@@ -305,7 +309,7 @@ def tick_instructions():
                 with open(path) as f:
                     text = f.read()
                 functions.update(re.findall(r"^fn=(.*)$", text, re.M))
-                counts[name].append((dump_total(path), "QBackingStore::flush" in text))
+                counts[name].append((total_of(text), "QBackingStore::flush" in text))
             breadth[name] = len(functions)
     finally:
         for p, _ in procs.values():
